@@ -1,0 +1,22 @@
+# Assembles the folder that the game reads at run time: baked pictures and sounds, and copies of the level data.
+add_custom_target(resources ALL)
+
+file(GLOB_RECURSE art CONFIGURE_DEPENDS art/*.svg)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/baked_pictures.txt
+  COMMAND bake ${PROJECT_SOURCE_DIR}/art ${WOBBLE_RESOURCES} ${CMAKE_BINARY_DIR}/baked_pictures.txt
+  DEPENDS bake ${art}
+  COMMENT "Baking pictures")
+add_custom_target(pictures DEPENDS ${CMAKE_BINARY_DIR}/baked_pictures.txt)
+add_dependencies(resources pictures)
+
+file(GLOB data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} leveldata/*.txt mapLine/*.json)
+foreach(file ${data_files})
+  add_custom_command(
+    OUTPUT ${WOBBLE_RESOURCES}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${file} ${WOBBLE_RESOURCES}/${file}
+    DEPENDS ${file})
+endforeach()
+list(TRANSFORM data_files PREPEND ${WOBBLE_RESOURCES}/)
+add_custom_target(level_data DEPENDS ${data_files})
+add_dependencies(resources level_data)

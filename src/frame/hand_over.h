@@ -1,0 +1,13 @@
+#pragma once
+
+namespace wobble {
+
+// What the map, a battle and the boxes that leave a battle tell each other.
+struct HandOver {
+  int all_playingLevel = 1;            // The level chosen on the map.
+  bool victoryReturn = false;          // The avatar goes straight to the highest unlocked level.
+  bool all_EntertoPreView = false;     // The map reopens the pre-battle box.
+  bool all_FromtickNextlevel = false;  // With that: the avatar first walks to the level just unlocked.
+};
+
+}  // namespace wobble

@@ -1,0 +1,60 @@
+#include "app/scenes.h"
+
+namespace wobble {
+namespace {
+
+constexpr double kMoveInSeconds = 0.2;
+
+}  // namespace
+
+void Scenes::showLogo() {
+  auto scene = makeScene(SceneKind::Logo);
+  auto& layer = scene->add<Layer>({.at = services_.res.origin});
+  layer.add<Sprite>({.at = services_.res.screenCentre()}, REPATHBJ + "LOGO.jpg");
+  services_.director.runWithScene(std::move(scene));
+}
+
+void Scenes::loginEntry() {
+  auto scene = makeScene(SceneKind::Start);
+  services_.director.replaceScene(std::move(scene));
+}
+
+void Scenes::mapEntry(MapEntry mode) {
+  if (mode == MapEntry::FromStartScreen) {
+    enterMap();
+  } else {
+    returnToMap();
+  }
+}
+
+void Scenes::GameBattleScene() {
+  auto scene = makeScene(SceneKind::Battle);
+  services_.energy.enterBattle();
+  services_.director.pushScene(std::move(scene), kMoveInSeconds);
+}
+
+SceneKind Scenes::running() const {
+  return static_cast<SceneKind>(services_.director.runningScene().tag());
+}
+
+std::unique_ptr<Scene> Scenes::makeScene(SceneKind kind) const {
+  auto scene = std::make_unique<Scene>(services_.director);
+  scene->setTag(static_cast<int>(kind));
+  return scene;
+}
+
+void Scenes::enterMap() {
+  auto scene = makeScene(SceneKind::Map);
+  services_.director.replaceScene(std::move(scene));
+}
+
+void Scenes::returnToMap() {
+  services_.console.print("回到之前场景");
+  services_.director.popScene();
+  if (services_.infoSours.meihuoTestCount > 0) {
+    services_.playerInfo.takeBackLentCharm();
+    services_.saveInfoSep();
+  }
+}
+
+}  // namespace wobble

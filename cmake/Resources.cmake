@@ -10,7 +10,7 @@ add_custom_command(
 add_custom_target(pictures DEPENDS ${CMAKE_BINARY_DIR}/baked_pictures.txt)
 add_dependencies(resources pictures)
 
-file(GLOB data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} leveldata/*.txt mapLine/*.json)
+file(GLOB data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} leveldata/*.txt)
 foreach(file ${data_files})
   add_custom_command(
     OUTPUT ${WOBBLE_RESOURCES}/${file}

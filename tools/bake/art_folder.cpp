@@ -31,6 +31,26 @@ std::string textOf(pugi::xml_node node) {
   return text.str();
 }
 
+// The character data under a node, without the markup.
+std::string contentOf(pugi::xml_node node) {
+  std::string content = node.value();
+  for (const pugi::xml_node child : node.children()) content += contentOf(child);
+  return content;
+}
+
+// Lets each row see the rows around it as "name.next.x", "name.prev.x" and "name.prev.prev.x"; the ends repeat.
+void linkRows(Table& table, const std::string& name) {
+  const Table alone = table;
+  const int last = static_cast<int>(table.size()) - 1;
+  for (int row = 0; row <= last; ++row) {
+    for (const auto& [link, step] : {std::pair{".next", 1}, {".prev", -1}, {".prev.prev", -2}}) {
+      for (const auto& [column, value] : alone[std::clamp(row + step, 0, last)]) {
+        table[row][name + link + column.substr(name.size())] = value;
+      }
+    }
+  }
+}
+
 // The ids that a piece of SVG points at with href="#id" or url(#id).
 std::vector<std::string> referencesIn(const std::string& svg) {
   std::vector<std::string> ids;
@@ -75,8 +95,12 @@ class Source {
     }
   }
 
-  void appendDrawings(std::vector<Drawing>& drawings) const {
-    for (const auto& found : expanded_.select_nodes("//svg[@data-out]")) drawings.push_back(drawingOf(found.node()));
+  void appendTo(Art& art) const {
+    for (const auto& found : expanded_.select_nodes("//svg[@data-out]"))
+      art.drawings.push_back(drawingOf(found.node()));
+    for (const pugi::xml_node file : expanded_.children("file")) {
+      art.textFiles[file.attribute("data-out").value()] = contentOf(file) + '\n';
+    }
   }
 
  private:
@@ -90,6 +114,7 @@ class Source {
       }
       values[name] = row.attribute("id").value();
     }
+    if (node.attribute("data-linked").as_bool()) linkRows(table, name);
   }
 
   // The rows of a named table, or of a range such as "n:1..14".
@@ -182,25 +207,25 @@ const Source& load(const fs::path& folder, const std::string& name, std::map<std
 
 }  // namespace
 
-std::vector<Drawing> readArtFolder(const fs::path& folder) {
+Art readArtFolder(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.path().extension() == ".svg") names.insert(entry.path().lexically_relative(folder));
   }
   std::map<std::string, Source> sources;
-  std::vector<Drawing> drawings;
+  Art art;
   for (const std::string& name : names) {
     try {
-      load(folder, name, sources).appendDrawings(drawings);
+      load(folder, name, sources).appendTo(art);
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
     }
   }
   std::set<std::string> drawn;
-  for (const Drawing& drawing : drawings) {
+  for (const Drawing& drawing : art.drawings) {
     if (!drawn.insert(drawing.name).second) throw std::runtime_error(drawing.name + " is drawn twice");
   }
-  return drawings;
+  return art;
 }
 
 }  // namespace bake

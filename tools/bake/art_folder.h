@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,13 @@ struct Drawing {
   std::string svg;
 };
 
-// Reads every source under the folder and returns the pictures that they describe; docs/pictures.md has the rules.
-std::vector<Drawing> readArtFolder(const std::filesystem::path& folder);
+// All that the sources describe: pictures, and the data files that must agree with them.
+struct Art {
+  std::vector<Drawing> drawings;
+  std::map<std::string, std::string> textFiles;  // Contents by resource path.
+};
+
+// Reads every source under the folder and returns what they describe; docs/pictures.md has the rules.
+Art readArtFolder(const std::filesystem::path& folder);
 
 }  // namespace bake

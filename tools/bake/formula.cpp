@@ -67,6 +67,7 @@ class Formula {
     if (take("sin(")) return std::sin(bracketed() * kDegree);
     if (take("cos(")) return std::cos(bracketed() * kDegree);
     if (take("floor(")) return std::floor(bracketed());
+    if (take("abs(")) return std::abs(bracketed());
     if (take("noise(")) return noise(bracketed());
     const std::string_view name = word();
     const auto known = scope_.find(name);
@@ -122,6 +123,11 @@ double evaluate(std::string_view formula, const Scope& scope) {
 std::string fillIn(std::string_view text, const Scope& scope) {
   std::string result;
   for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
+    if (text.substr(open).starts_with("{{")) {
+      result += text.substr(0, open + 1);
+      text.remove_prefix(open + 2);
+      continue;
+    }
     const size_t close = text.find('}', open);
     if (close == std::string_view::npos) throw std::runtime_error(fmt::format("unclosed brace in \"{}\"", text));
     const std::string_view inside = text.substr(open + 1, close - open - 1);

@@ -100,9 +100,17 @@ std::map<std::string, size_t> readLedger(const fs::path& file) {
   return ledger;
 }
 
-bool bakeAll(const fs::path& art, const fs::path& resources, const fs::path& ledgerFile) {
+bool writeTextFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  return (std::ofstream(file) << text).flush().good();
+}
+
+bool bakeAll(Art art, const fs::path& resources, const fs::path& ledgerFile) {
+  for (const auto& [name, text] : art.textFiles) {
+    if (!writeTextFile(resources / name, text)) throw std::runtime_error("cannot write " + name);
+  }
   std::map<std::string, Image> images;
-  for (Drawing& drawing : readArtFolder(art)) {
+  for (Drawing& drawing : art.drawings) {
     Image& image = images[drawing.sheet.empty() ? drawing.name : drawing.sheet + ".png"];
     image.add(std::move(drawing));
   }
@@ -137,7 +145,7 @@ bool bakeAll(const fs::path& art, const fs::path& resources, const fs::path& led
 
 int main(int argc, char** argv) try {
   if (argc != 4) throw std::runtime_error("usage: bake ART_FOLDER RESOURCE_FOLDER LEDGER_FILE");
-  return bake::bakeAll(argv[1], argv[2], argv[3]) ? 0 : 1;
+  return bake::bakeAll(bake::readArtFolder(argv[1]), argv[2], argv[3]) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "bake: {}\n", error.what());
   return 1;

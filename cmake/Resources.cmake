@@ -10,6 +10,16 @@ add_custom_command(
 add_custom_target(pictures DEPENDS ${CMAKE_BINARY_DIR}/baked_pictures.txt)
 add_dependencies(resources pictures)
 
+file(GLOB scores CONFIGURE_DEPENDS sound/*.txt)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/baked_sounds.stamp
+  COMMAND bake_sound ${PROJECT_SOURCE_DIR}/sound ${WOBBLE_RESOURCES}/res/ef
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/baked_sounds.stamp
+  DEPENDS bake_sound ${scores}
+  COMMENT "Baking sounds")
+add_custom_target(sounds DEPENDS ${CMAKE_BINARY_DIR}/baked_sounds.stamp)
+add_dependencies(resources sounds)
+
 file(GLOB data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} leveldata/*.txt)
 foreach(file ${data_files})
   add_custom_command(

@@ -41,7 +41,14 @@ void InitandAddMenghui(const Services& services, Node& opener) {
 }
 
 void RemoveMenghui(const Node& box) {
-  if (Node* opener = box.parent()) opener->removeChildByTag(kDimmingTag);
+  if (box.parent() == nullptr) return;
+  // Where two boxes are open at once, each has its own dimming just behind it.
+  Node* dimming = nullptr;
+  for (const auto& sibling : box.parent()->children()) {
+    if (sibling.get() == &box && dimming != nullptr) break;
+    if (sibling->tag() == kDimmingTag) dimming = sibling.get();
+  }
+  if (dimming != nullptr) dimming->removeFromParent();
 }
 
 void sheetShiftOut(const Services& services, Sheet& sheet, AfterSlide after) {

@@ -16,7 +16,7 @@ using Row = std::array<const char*, kLanguageCodes.size()>;
 
 constexpr std::initializer_list<Row> kTexts{
     // Tasks.
-    {"通过关卡", "Clear the stage.", "스테이지 클리어", "ステージをクリアすること。"},
+    {"通过关卡", "Clear the stage", "스테이지 클리어", "ステージクリア"},
     {"本关不使用魔法果冻的技能完成关卡。", "Clear the stage without using any Magic jelly skills.",
      "마법 젤리의 스킬을 쓰지 않고 클리어", "魔法ゼリーのスキルを使わずにクリアすること。"},
     {"只使用兵营果冻的情况下完成关卡。", "Clear the stage using only Barracks jellies.", "병영 젤리만 사용해서 클리어",
@@ -37,18 +37,101 @@ constexpr std::initializer_list<Row> kTexts{
     // The tutorial.
 
     // The pause box and its confirmations.
+    {"速战速决", "Be quick", "속전속결", "スピード勝負"},
+    {"控制战局", "Grab the star", "전세 장악", "星をゲット"},
+    {"占领携带星星的果冻", "Capture the jelly with the star", "별을 가진 젤리 점령", "星を持つゼリーを占領"},
+    {"体力已经消耗，退出将不会返还！", "The energy you spent won't be refunded!",
+     "지금 나가면 사용한 에너지는 돌려받을 수 없어요!", "やめても、使ったスタミナは戻りません！"},
+    {"真的要退出吗？", "Leave this battle?", "정말 나갈까요?", "本当にやめますか？"},
 
     // The task panel.
-
-    // The victory and defeat boxes.
+    {"关卡任务", "Task", "스테이지 미션", "ミッション"},
+    {"完成奖励", "Reward", "완료 보상", "達成報酬"},
 
     // The sign-in calendar.
+    {"第一天", "Day 1", "1일차", "1日目"},
+    {"第二天", "Day 2", "2일차", "2日目"},
+    {"第三天", "Day 3", "3일차", "3日目"},
+    {"第四天", "Day 4", "4일차", "4日目"},
+    {"第五天", "Day 5", "5일차", "5日目"},
+    {"第六天", "Day 6", "6일차", "6日目"},
+    {"第七天", "Day 7", "7일차", "7日目"},
+    {"第八天", "Day 8", "8일차", "8日目"},
+    {"第九天", "Day 9", "9일차", "9日目"},
+    {"第十天", "Day 10", "10일차", "10日目"},
 
     // The wardrobe.
+    {"已选择", "Selected", "선택됨", "選択中"},
+    {"回到默认", "Take off", "기본으로", "もとに戻す"},
+    {"换装", "Wear", "입기", "着がえる"},
+    {"敬请期待", "Coming soon", "준비 중", "近日登場"},
+    {"如果我是DJ", "Star DJ", "내가 바로 DJ", "ノリノリDJ"},
+    {"冰雪女王", "Ice Queen", "얼음 여왕", "氷の女王"},
+    {"魔法使", "Sorcerer", "마법사", "魔法使い"},
+    {"皇家守卫", "Royal Guard", "왕실 근위병", "ロイヤルガード"},
+    {"天使守护", "Guardian Angel", "수호천사", "守護天使"},
+    {"海盗船长", "Pirate Captain", "해적 선장", "海賊船長"},
+    {"狂热精灵", "Wild Elf", "열정의 요정", "情熱のエルフ"},
+    {"暗影刺客", "Shadow Assassin", "그림자 자객", "影のアサシン"},
+    {"西部牛仔", "Cowboy", "서부 카우보이", "カウボーイ"},
+    {"魔术师", "Magician", "마술사", "マジシャン"},
+    {"果冻医师", "Jelly Doctor", "젤리 의사", "ゼリードクター"},
+    {"魔法果冻蓄力技能时间降低30%", "Magic jellies charge skills in 30% less time",
+     "마법 젤리의 스킬 충전 시간 30% 감소", "魔法ゼリーのチャージ時間を30%短縮"},
+    {"“兵营”果冻免疫冰结技能", "Barracks jellies can't be frozen", "병영 젤리가 빙결에 걸리지 않음",
+     "兵舎ゼリーが氷結しなくなる"},
+    {"魔法果冻释放技能消耗降低30%", "Magic jellies' skills cost 30% less", "마법 젤리의 스킬 소모량 30% 감소",
+     "魔法ゼリーのスキル消費が30%ダウン"},
+    {"守卫果冻的防御值+1", "Guard jellies' defense +1", "가드 젤리의 방어력 +1", "ガードゼリーの防御力+1"},
+    {"所有果冻的防御值+0.5", "All your jellies' defense +0.5", "모든 젤리의 방어력 +0.5", "すべてのゼリーの防御力+0.5"},
+    {"守卫果冻的攻击力+1", "Guard jellies' attack +1", "가드 젤리의 공격력 +1", "ガードゼリーの攻撃力+1"},
+    {"“兵营”果冻的生产力+0.2", "Barracks jellies' output +0.2", "병영 젤리의 생산력 +0.2", "兵舎ゼリーの生産力+0.2"},
+    {"所有果冻的移动速度+10", "All your jellies' speed +10", "모든 젤리의 이동 속도 +10",
+     "すべてのゼリーの移動速度+10"},
+    {"所有果冻升级消耗降低20%", "All upgrades cost 20% less", "모든 젤리의 업그레이드 비용 20% 감소",
+     "すべてのゼリーの強化コストが20%ダウン"},
+    {"所有果冻容量+10", "All your jellies' capacity +10", "모든 젤리의 용량 +10", "すべてのゼリーの容量+10"},
+    {"魔法果冻免疫感染技能", "Magic jellies can't be infected", "마법 젤리가 감염에 걸리지 않음",
+     "魔法ゼリーが感染しなくなる"},
 
     // The map, settings and help.
-
-    // What the rest of the boxes say.
+    {"我是兵营果冻，会不停地生产兵力。等级越高，产得越快、装得越多！",
+     "I'm a Barracks jelly, and I never stop making troops. Upgrade me to make and hold even more!",
+     "나는 병영 젤리! 쉬지 않고 병력을 만들어. 레벨이 오르면 더 빨리 만들고 더 많이 담을 수 있어!",
+     "ぼくは兵舎ゼリー。休まず兵力を生み出すよ。レベルが上がると、もっと速く、もっとたくさん作れるんだ！"},
+    {"我是守卫果冻，不生产兵力，但是防御很高，还会射击路过的敌人。",
+     "I'm a Guard jelly. I make no troops, but I'm hard to capture and I shoot at passing enemies.",
+     "나는 가드 젤리! 병력은 못 만들지만 방어력이 높고, 지나가는 적을 쏘아 맞혀.",
+     "ぼくはガードゼリー。兵力は作れないけど守りが固くて、近くを通る敵を撃つよ。"},
+    {"我是魔法果冻，蓄力之后可以对敌人施放冰结、感染或控制技能。",
+     "I'm a Magic jelly. Let me charge up, and I'll freeze, infect or take control of an enemy.",
+     "나는 마법 젤리! 충전이 끝나면 적에게 빙결, 감염, 조종 스킬을 쓸 수 있어.",
+     "わたしは魔法ゼリー。チャージが終わると、敵に氷結・感染・支配のスキルを使えるの。"},
+    {"我是进化果冻，攒够兵力就能变成兵营、守卫或魔法果冻。",
+     "I'm an Evolution jelly. With enough troops I can become a Barracks, Guard or Magic jelly.",
+     "나는 진화 젤리! 병력이 충분히 모이면 병영, 가드, 마법 젤리로 변신할 수 있어.",
+     "ぼくは進化ゼリー。兵力がたまると、兵舎・ガード・魔法ゼリーのどれかに変身できるよ。"},
+    {"兴奋剂：一段时间内，所有蓝色果冻的生产速度提高。", "Stimulant: for a while, all blue jellies make troops faster.",
+     "성장 촉진제: 잠시 동안 모든 파란 젤리의 생산 속도가 빨라져요.",
+     "成長ドリンク：しばらくの間、すべての青いゼリーの生産が速くなります。"},
+    {"强化：一段时间内，所有蓝色果冻的防御提高。", "Strengthener: for a while, all blue jellies have a higher defense.",
+     "방어 강화: 잠시 동안 모든 파란 젤리의 방어력이 올라가요.",
+     "ガードアップ：しばらくの間、すべての青いゼリーの防御力が上がります。"},
+    {"加速：一段时间内，所有蓝色果冻的移动速度提高。",
+     "Speed-up: for a while, the troops of all blue jellies move faster.",
+     "가속: 잠시 동안 모든 파란 젤리의 이동 속도가 빨라져요.",
+     "スピードアップ：しばらくの間、すべての青いゼリーの移動が速くなります。"},
+    {"魅惑：把一个中立或被冰结的果冻变成蓝色。", "Charm: turns one neutral or frozen jelly blue.",
+     "매혹: 중립 젤리나 얼어붙은 젤리 하나를 파란 젤리로 만들어요.",
+     "メロメロハート：中立のゼリーか凍ったゼリーを1体、青いゼリーに変えます。"},
+    {"被感染的果冻停止生产，兵力不断流失，直到它被占领为止。",
+     "An infected jelly makes no troops and keeps losing those it has, until somebody captures it.",
+     "감염된 젤리는 생산을 멈추고 병력이 계속 줄어요. 누군가 점령하면 나아요.",
+     "感染したゼリーは生産が止まり、兵力が減り続けます。占領されると治ります。"},
+    {"被冰结的果冻变成中立，什么也做不了。占领或魅惑它就能解冻。",
+     "A frozen jelly turns neutral and can't do a thing. Capture or charm it to thaw it out.",
+     "얼어붙은 젤리는 중립이 되어 아무것도 못 해요. 점령하거나 매혹하면 녹아요.",
+     "凍ったゼリーは中立になり、何もできません。占領するかメロメロにすると元に戻ります。"},
 };
 
 // Each of these stands for a row with every number up to `kLargestNumber` in it.

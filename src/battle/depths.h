@@ -1,0 +1,16 @@
+#pragma once
+
+// What lies over what on the battle layer.
+namespace wobble::depth {
+
+constexpr int kBackground = -3;
+constexpr int kPlates = -2;  // Decorations and the HUD's plates: tinted by the colour picture.
+constexpr int kGround = -1;  // The colour picture, then the marks on the ground.
+constexpr int kBehindJellies = 0;
+constexpr int kJellies = 1;
+constexpr int kOverJellies = 2;
+constexpr int kBalls = 3;
+constexpr int kMenu = 11;
+constexpr int kOverMenu = 12;
+
+}  // namespace wobble::depth

@@ -13,13 +13,13 @@ void GameBattleScene::initBattle(Node& layer, BattleScreen& screen) {
   layer_ = &layer;
   screen_ = &screen;
   services.music.cueTrack(Track::Battle);
-  if (!state.gameBattleInfoTable) cclog(services.console, "gameBattleInfoTable is nil, pls check, reloading...");
+  if (!state.gameBattleInfoTable) util::cclog(services.console, "gameBattleInfoTable is nil, pls check, reloading...");
   const LevelLayout& layout =
       state.gameBattleInfoTable ? *state.gameBattleInfoTable : state.loadBattleInfo(services.files, level_);
   resetState();
   director().pictures().addSheet(REPATHXG + "eyes.plist", REPATHXG + "eyes.png");
   for (const BattleInfoEntry& entry : layout.entries) addObject(entry);
-  for (int i = 0; i < layout.skippedEntries; ++i) cclog(services.console, skippedEntryMessage(level_));
+  for (int i = 0; i < layout.skippedEntries; ++i) util::cclog(services.console, skippedEntryMessage(level_));
 }
 
 void GameBattleScene::resetState() {

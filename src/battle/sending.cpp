@@ -19,7 +19,8 @@ struct Cell {
 // A jelly's own body blocks the grid, so a way starts and ends at the first free cell along the row.
 std::optional<Cell> freeCellBeside(const Services& services, Vec2 point, int direction) {
   const auto columns = static_cast<int>(std::ceil(services.res.winsizeWidth / oneGridWidth));
-  Cell cell{static_cast<int>(std::floor(point.x / oneGridWidth)), static_cast<int>(std::floor(point.y / oneGirdHeight))};
+  Cell cell{static_cast<int>(std::floor(point.x / oneGridWidth)),
+            static_cast<int>(std::floor(point.y / oneGirdHeight))};
   for (; cell.column >= 0 && cell.column < columns; cell.column += direction) {
     if (services.pathFinder.checkIfPosCanThrough(cell.column, cell.row)) return cell;
   }
@@ -30,7 +31,8 @@ std::vector<Vec2> findPath(const Services& services, Vec2 from, Vec2 to) {
   constexpr double kNearlyAbove = 70;
   const int onward = to.x < from.x ? -1 : 1;
   const std::optional<Cell> start = freeCellBeside(services, from, to.x > from.x ? 1 : -1);
-  const std::optional<Cell> end = freeCellBeside(services, to, std::abs(to.x - from.x) < kNearlyAbove ? onward : -onward);
+  const std::optional<Cell> end =
+      freeCellBeside(services, to, std::abs(to.x - from.x) < kNearlyAbove ? onward : -onward);
   if (!start || !end) return {};
   return services.pathFinder.getPath(start->column, start->row, end->column, end->row);
 }
@@ -74,7 +76,7 @@ JellyBall* GameBattleScene::launchBall(Jelly& sender, double ratio, const Jelly&
   const Vec2 finalDestination = receiver.place + belowCentre;
   const std::vector<Vec2> path = findPath(services, start, finalDestination);
   if (path.empty()) {
-    cclog(services.console, "jellyBall can't find the way to destination, pls check");
+    util::cclog(services.console, "jellyBall can't find the way to destination, pls check");
     return nullptr;
   }
   auto& ball = layer_->add<JellyBall>({.at = start, .depth = depth::kBalls, .scale = kVanishedScale}, sender,
@@ -110,7 +112,8 @@ void GameBattleScene::removeBall(JellyBall& ball) {
 
 AttackBall& GameBattleScene::createAttackBall(const Jelly& shooter, JellyBall& target) {
   const double force = shooter.stats.attackForce + (wears(shooter, Outfit::PirateCaptain) ? 1 : 0);
-  auto& shot = layer_->add<AttackBall>({.at = shooter.place, .depth = depth::kBalls, .scale = 0.5}, shooter, target, force);
+  auto& shot =
+      layer_->add<AttackBall>({.at = shooter.place, .depth = depth::kBalls, .scale = 0.5}, shooter, target, force);
   all_bulletArray.emplace_back(shot);
   return shot;
 }

@@ -32,8 +32,8 @@ std::optional<int> weakGuard(const GameBattleScene& battle, const Jelly& jelly) 
 std::optional<int> weakestPrey(const GameBattleScene& battle, const Jelly& jelly) {
   const Jellies prey = those(battle.all_JellyArray, [](const Jelly& other) { return !isComputer(other.jellyColor); });
   if (prey.empty()) {
-    cclog(battle.services.console,
-          "In Util: player should have been defeated, error at Func selectOutputTarget, pls check");
+    util::cclog(battle.services.console,
+                "In Util: player should have been defeated, error at Func selectOutputTarget, pls check");
     return std::nullopt;
   }
   const auto strength = [](const Jelly* other) { return other->value * other->stats.defensivePower; };
@@ -41,9 +41,10 @@ std::optional<int> weakestPrey(const GameBattleScene& battle, const Jelly& jelly
   const Jellies weakest = those(prey, [&](const Jelly& other) { return strength(&other) == least; });
   const Jellies grey = ofSide(weakest, Side::Grey);
   const Jellies blue = ofSide(weakest, Side::Blue);
-  return nearestJelly(firstFilled({ofKind(grey, Kind::Magic), ofKind(grey, Kind::Guard), ofKind(blue, Kind::Barrack),
-                                   ofKind(blue, Kind::Evolution), ofKind(blue, Kind::Magic), ofKind(blue, Kind::Guard)}),
-                      jelly);
+  return nearestJelly(
+      firstFilled({ofKind(grey, Kind::Magic), ofKind(grey, Kind::Guard), ofKind(blue, Kind::Barrack),
+                   ofKind(blue, Kind::Evolution), ofKind(blue, Kind::Magic), ofKind(blue, Kind::Guard)}),
+      jelly);
 }
 
 }  // namespace

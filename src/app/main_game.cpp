@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/streak.h"
+#include "map/share_box.h"
 
 namespace wobble {
 namespace {
@@ -32,7 +33,9 @@ Main::Main(const engine::Platform& platform)
                 .clock = platform.clock,
                 .files = platform.files,
                 .pathFinder = platform.pathFinder},
-      funcBack_(services_, platform_, [](int /*status*/, const std::string& /*tag*/, const std::string& /*path*/) {}) {
+      funcBack_(services_, platform_, [this](int /*status*/, const std::string& tag, const std::string& path) {
+        shareBox::httpGet(services_, map(), tag, path);
+      }) {
   platform_.console.print(fmt::format("{} realh", res_.FramesizeHeight));
   platform_.console.print(util::formatNumber(1 / res_.ReEngineScale2) + " ReEngineScale");
   scenes_.showLogo();

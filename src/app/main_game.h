@@ -26,6 +26,8 @@ class Main {
   // For tests and tools.
   Services& services() { return services_; }
   engine::Director& director() { return director_; }
+  BattleState& battleState() { return battle_; }
+  const Handle<levAllLayer>& map() const { return scenes_.map(); }
   SceneKind sceneKind() const { return scenes_.running(); }
 
  private:
@@ -44,7 +46,8 @@ class Main {
   PlayerInfoManagement playerInfo_{platform_};
   EnergyManagement energy_{playerInfo_, levels_, handOver_, platform_.clock};
   Music music_{platform_.audio, playerInfo_};
-  Scenes scenes_{services_};
+  BattleState battle_;
+  Scenes scenes_{services_, battle_};
   Services services_;
   FuncBack funcBack_;
   int tickCallCount_ = 0;

@@ -1,9 +1,14 @@
 #include "app/scenes.h"
 
+#include "map/lev_all_layer.h"
+#include "map/login_page.h"
+
 namespace wobble {
 namespace {
 
 constexpr double kMoveInSeconds = 0.2;
+constexpr double kRefreshDelay = 0.1;
+constexpr int kMapLayerTag = 1;
 
 }  // namespace
 
@@ -16,6 +21,7 @@ void Scenes::showLogo() {
 
 void Scenes::loginEntry() {
   auto scene = makeScene(SceneKind::Start);
+  scene->addChild(LoginPage::entry(services_));
   services_.director.replaceScene(std::move(scene));
 }
 
@@ -45,12 +51,15 @@ std::unique_ptr<Scene> Scenes::makeScene(SceneKind kind) const {
 
 void Scenes::enterMap() {
   auto scene = makeScene(SceneKind::Map);
+  map_ = scene->addChild(levAllLayer::entry(services_, battle_), 0, kMapLayerTag);
   services_.director.replaceScene(std::move(scene));
 }
 
 void Scenes::returnToMap() {
   services_.console.print("回到之前场景");
   services_.director.popScene();
+  map_->runOnec();
+  services_.schedule.delayRun(kRefreshDelay, [this] { map_->listener(); });
   if (services_.infoSours.meihuoTestCount > 0) {
     services_.playerInfo.takeBackLentCharm();
     services_.saveInfoSep();

@@ -2,16 +2,19 @@
 
 #include <memory>
 
+#include "battle/battle_state.h"
 #include "frame/ui_kit.h"
 
 namespace wobble {
+
+class levAllLayer;
 
 enum class SceneKind { Logo, Start, Map, Battle };
 
 // Builds the game's four scenes and leads from one to the next.
 class Scenes : public SceneNavigation {
  public:
-  explicit Scenes(Services& services) : services_(services) {}
+  Scenes(Services& services, BattleState& battle) : services_(services), battle_(battle) {}
 
   void showLogo();
   void loginEntry() override;
@@ -19,6 +22,8 @@ class Scenes : public SceneNavigation {
   void GameBattleScene() override;
 
   SceneKind running() const;
+  // Empty until the start screen has been left.
+  const Handle<levAllLayer>& map() const { return map_; }
 
  private:
   std::unique_ptr<Scene> makeScene(SceneKind kind) const;
@@ -26,6 +31,8 @@ class Scenes : public SceneNavigation {
   void returnToMap();
 
   Services& services_;
+  BattleState& battle_;
+  Handle<levAllLayer> map_;
 };
 
 }  // namespace wobble

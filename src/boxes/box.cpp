@@ -12,11 +12,8 @@ constexpr double kDropSeconds = 0.5;
 
 // The menus of the two openers; both number their buttons from 1 to 5.
 constexpr int kBattleMenuTag = 0;
-constexpr int kSideMenuTag = 1;
 constexpr int kLastButtonTag = 5;
 constexpr int kPauseButtonTag = 5;
-constexpr int kSettingsButtonTag = 1;
-constexpr double kSideButtonScale = 0.8 * Res::ReEngineScale;
 
 void disableMenus(Node& node) {
   if (auto* menu = dynamic_cast<Menu*>(&node)) menu->setEnabled(false);
@@ -115,6 +112,14 @@ void Box::dismiss() {
     button->runAction(scaleTo(kZoomSeconds, scale));
   }
   util::RemoveMenghui(*this);
+}
+
+void Box::dismissAtOnce() {
+  for (const auto& [button, scale] : hiddenButtons_) {
+    if (button) button->setScale(scale);
+  }
+  dismiss();
+  removeFromParent();
 }
 
 void Box::vanish() {

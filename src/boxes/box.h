@@ -23,6 +23,9 @@ constexpr Vec2 kBoxRaise{0, 35};
 
 // Where the map shows its counters and its side buttons, from the left edge of the screen.
 constexpr double kEnergyCounterX = 40, kGoldCounterX = 240, kSideButtonX = 85;
+// The map's side menu. Its buttons rest at that scale, but for the settings button.
+constexpr int kSideMenuTag = 1, kSettingsButtonTag = 1;
+constexpr double kSideButtonScale = 0.8 * Res::ReEngineScale;
 
 // The buttons of an opener that make way for a box: the map's side menu, or the battle's prop buttons.
 enum class OpenerButtons { SideMenu, BattleMenu };
@@ -59,6 +62,8 @@ class Box : public Node {
   void disableButtons();
   // The first step of every close: the opener gets its light and its buttons back.
   void dismiss();
+  // For a box that leaves the scene with no time to spare: `dismiss` and removal in one step.
+  void dismissAtOnce();
   // The last step of every close.
   void vanish();
   // `dismiss`, shrink into a place of the opener's, and `vanish`.

@@ -16,7 +16,6 @@ Avatar::Avatar(Director& director, const Services& services)
     : Sprite(director), services_(services), border_(add<Sprite>({}, REPATHENTITY + "touxiangKuang.png")) {
   border_.setScale({0.9, 1});
   showPicture(services.playerInfo.avatarPath());
-  standOn(services.playerInfo.lastLevel);
 }
 
 void Avatar::showPicture(const std::optional<std::string>& file) {

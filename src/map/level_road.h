@@ -16,7 +16,6 @@ class LevelRoad {
 
   // After a battle. Of the levels it renews only the current one and the one before.
   void refresh();
-  void setEnabled(bool enabled) { menu_.setEnabled(enabled); }
 
  private:
   int currentLevel() const { return services_.infoSours.current_level; }

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+Rect Rect::intersection(Rect other) const {
+  const double left = std::max(x, other.x);
+  const double bottom = std::max(y, other.y);
+  return {left, bottom, std::max(0.0, std::min(x + width, other.x + other.width) - left),
+          std::max(0.0, std::min(y + height, other.y + other.height) - bottom)};
+}
+
 Vec2 Transform::unapply(Vec2 p) const {
   constexpr double kFarAway = std::numeric_limits<double>::max();
   const double area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;

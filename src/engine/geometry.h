@@ -40,6 +40,7 @@ struct Rect {
   constexpr bool overlaps(Rect other) const {
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
   }
+  Rect intersection(Rect other) const;
 };
 
 struct Color {

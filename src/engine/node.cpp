@@ -5,16 +5,6 @@
 #include "engine/director.h"
 
 namespace engine {
-namespace {
-
-Rect intersection(Rect a, Rect b) {
-  const double left = std::max(a.x, b.x);
-  const double bottom = std::max(a.y, b.y);
-  return {left, bottom, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
-          std::max(0.0, std::min(a.y + a.height, b.y + b.height) - bottom)};
-}
-
-}  // namespace
 
 Node::Node(Director& director) : director_(director) {}
 
@@ -150,15 +140,16 @@ void Node::setUpdate(std::function<void()> update) {
 }
 
 void Node::setTouchHandler(TouchHandler handler) {
-  if (scene_ != nullptr && !touchHandler_) scene_->listListening(*this);
+  const bool isFirst = !touchHandler_;
   touchHandler_ = std::make_unique<TouchHandler>(std::move(handler));
+  if (scene_ != nullptr && isFirst) scene_->listListening(*this);
 }
 
 void Node::render(DrawList& list, const Transform& parentToScreen, double parentOpacity, Rect clip) const {
   const double opacity = parentOpacity * opacity_;
   if (!visible_ || opacity <= 0) return;
   const Transform transform = parentToScreen * toParent();
-  const Rect innerClip = clipsChildren_ ? intersection(clip, transform.bounds(size_)) : clip;
+  const Rect innerClip = clipsChildren_ ? clip.intersection(transform.bounds(size_)) : clip;
   if (clipsChildren_) list.emplace_back(DrawClip{innerClip});
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->depth_ < 0; ++child)

@@ -67,6 +67,13 @@ const SpriteFrame* PictureCache::findFrame(const std::string& name) const {
   return found == frames_.end() ? nullptr : &found->second;
 }
 
+std::string PictureCache::nameOf(const SpriteFrame& frame) const {
+  for (const auto& [name, known] : frames_) {
+    if (known.texture == frame.texture && known.part == frame.part) return name;
+  }
+  return frame.texture ? frame.texture->path : "";
+}
+
 void PictureCache::addAnimation(const std::string& name, Animation animation) {
   animations_[name] = std::move(animation);
 }

@@ -45,6 +45,8 @@ class PictureCache {
   // An empty frame, and one warning in all, when no sheet has it.
   SpriteFrame frame(const std::string& name);
   const SpriteFrame* findFrame(const std::string& name) const;
+  // Its name on a sheet, or else its picture's path.
+  std::string nameOf(const SpriteFrame& frame) const;
 
   void addAnimation(const std::string& name, Animation animation);
   const Animation* findAnimation(const std::string& name) const;

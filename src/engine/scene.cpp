@@ -32,6 +32,11 @@ void Scene::listActing(Node& node) {
   if (!std::exchange(node.listedAsActing_, true)) acting_.push_back(&node);
 }
 
+void Scene::listListening(Node& node) {
+  listening_.push_back(&node);
+  touchInterrupted_ |= node.touchHandler_->modal;
+}
+
 void Scene::runActions() {
   const size_t count = acting_.size();  // A callback may list more.
   for (size_t i = 0; i < count; ++i) acting_[i]->advanceActions();
@@ -53,6 +58,7 @@ void Scene::touch(TouchPhase phase, Vec2 point) {
     beginTouch(point);
     return;
   }
+  if (phase == TouchPhase::Ended && touchInterrupted_) phase = TouchPhase::Cancelled;
   const std::vector<Handle<Node>> claimants = phase == TouchPhase::Moved ? claimants_ : std::exchange(claimants_, {});
   for (const Handle<Node>& node : claimants) {
     if (!node) continue;
@@ -63,6 +69,7 @@ void Scene::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Scene::beginTouch(Vec2 point) {
+  touchInterrupted_ = false;
   std::vector<Node*> asked(listening_.rbegin(), listening_.rend());
   std::stable_sort(asked.begin(), asked.end(),
                    [](Node* a, Node* b) { return a->touchHandler_->priority < b->touchHandler_->priority; });
@@ -87,7 +94,7 @@ Layer::Layer(Director& director) : Node(director) {
 }
 
 void Layer::swallowTouches(int priority) {
-  setTouchHandler({.priority = priority, .began = [](Vec2) { return Claim::Swallow; }});
+  setTouchHandler({.priority = priority, .began = [](Vec2) { return Claim::Swallow; }, .modal = true});
 }
 
 }  // namespace engine

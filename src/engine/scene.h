@@ -24,7 +24,7 @@ class Scene : public Node {
 
   void listActing(Node& node);
   void listUpdating(Node& node) { updating_.push_back(&node); }
-  void listListening(Node& node) { listening_.push_back(&node); }
+  void listListening(Node& node);
   void forgetRemovedNodesSoon() { holdsRemovedNodes_ = true; }
 
   void runActions();
@@ -38,6 +38,7 @@ class Scene : public Node {
   std::vector<Node*> listening_;
   std::vector<Handle<Node>> claimants_;
   bool holdsRemovedNodes_ = false;
+  bool touchInterrupted_ = false;
 };
 
 // A node of the design size that is placed by its lower left corner and scales about its centre.

@@ -26,6 +26,7 @@ struct TouchHandler {
   std::function<void(Vec2)> moved;
   std::function<void(Vec2)> ended;
   std::function<void(Vec2)> cancelled;  // Without it, a cancelled touch is an ended one.
+  bool modal = false;                   // A touch that is under way when the node joins the scene ends as cancelled.
 };
 
 }  // namespace engine

@@ -1,0 +1,156 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "frame/save_format.h"
+#include "host/viewport.h"
+#include "support/test_game.h"
+#include "support/virtual_desktop.h"
+
+namespace wobble {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+// Whether the window shows that frame of the headless game, but for a few things in motion.
+bool looksLike(const Bitmap& window, const Bitmap& frame) {
+  if (window.width != frame.width || window.height != frame.height) return false;
+  size_t alike = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    const Pixel a = window.pixels[i], b = frame.pixels[i];
+    alike += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 12 ? 1 : 0;
+  }
+  return alike > frame.pixels.size() * 9 / 10;
+}
+
+Bitmap startScreen() {
+  TestGame twin;
+  twin.wait(2);
+  return twin.photograph();
+}
+
+class Desktop : public testing::Test {
+ protected:
+  // The saves of start-up fail, and a meter that has just begun to refill gives no cause for another for minutes.
+  Process& launchWithUnsavedRecord() {
+    const fs::path obstacle = desktop_.saveFile().string() + ".new";
+    DesktopFiles("/", "/").write(desktop_.saveFile(),
+                                 encodeSave({.Energy = 3, .LastaddEnergyTime = std::time(nullptr)}));
+    fs::create_directories(obstacle / "in the way");
+    Process& game = desktop_.launch(builtProgram("wobblefront"));
+    EXPECT_TRUE(comesToShow(startScreen()));
+    fs::remove_all(obstacle);
+    EXPECT_EQ(saved().qinadao.count, 0);
+    return game;
+  }
+
+  bool comesToShow(const Bitmap& frame) const {
+    return eventually([&] { return looksLike(desktop_.screenshot(), frame); });
+  }
+  PlayerRecord saved() const { return decodeSave(contentOf(desktop_.saveFile()), 0).record; }
+
+  VirtualDesktop desktop_;
+};
+
+TEST_F(Desktop, TheWindowShowsTheLogoThenTheStartScreenInTheLocalesLanguageAndTakesClicks) {
+  TestGame twin{{.language = "ja", .size = {1024, 768}}};
+  const Bitmap logo = twin.photograph();
+  twin.wait(2);
+  const Bitmap title = twin.photograph();
+  ASSERT_FALSE(looksLike(logo, title));
+
+  Process& game = desktop_.launch("LANG=ja_JP.UTF-8 " + builtProgram("wobblefront") + " --size 1024x768");
+  EXPECT_TRUE(comesToShow(logo));
+  ASSERT_TRUE(comesToShow(title));
+
+  const std::vector<ShownNode> shown = screenContents(twin.director());
+  const auto start = std::ranges::find(shown, true, &ShownNode::enabled);
+  ASSERT_NE(start, shown.end());
+  const engine::Vec2 pixel = Viewport(twin.director().visibleArea(), {1024, 768}).toPixels().apply(start->box.centre());
+  desktop_.operate(fmt::format("mousemove {:.0f} {:.0f} click 1", pixel.x, pixel.y));
+  EXPECT_TRUE(eventually([&] { return !looksLike(desktop_.screenshot(), title); }));
+
+  desktop_.pressCloseButton();
+  EXPECT_EQ(game.exitStatus(), 0);
+  EXPECT_THAT(game.errors(), testing::Not(HasSubstr("cannot")));
+}
+
+TEST_F(Desktop, EveryWayOutSavesWhatWasStillUnsaved) {
+  for (const int signal : {0, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    Process& game = launchWithUnsavedRecord();
+    signal == 0 ? desktop_.pressCloseButton() : game.send(signal);
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(saved().qinadao.count, 1);
+  }
+}
+
+TEST_F(Desktop, AMinimisedGameSavesAndSleepsAndCatchesUpOnItsEnergyWhenItReturns) {
+  Process& game = launchWithUnsavedRecord();
+  desktop_.setMinimised(true);
+  EXPECT_TRUE(eventually([&] { return saved().qinadao.count == 1; }));
+  EXPECT_TRUE(eventually([&] {
+    const auto before = game.processorTime();
+    std::this_thread::sleep_for(1s);
+    return game.processorTime() - before < 10ms;
+  }));
+
+  EXPECT_EQ(saved().firstLogin, true);
+  desktop_.setMinimised(false);
+  EXPECT_TRUE(eventually([&] { return saved().firstLogin == false; }));
+
+  desktop_.setMinimised(true);
+  game.send(SIGTERM);
+  EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(Desktop, AnInstalledGameRunsFromAnyPrefixAndWorkingFolder) {
+  const TemporaryFolder folder;
+  Process install(fmt::format("'{}' --install '{}' --prefix '{}/first'", CMAKE_PROGRAM,
+                              findResources().parent_path().string(), folder.path().string()));
+  ASSERT_EQ(install.exitStatus(), 0) << install.errors();
+  EXPECT_THAT(contentOf(folder.path() / "first/share/applications/wobblefront.desktop"),
+              HasSubstr(fmt::format("\nExec=\"{}/first/bin/wobblefront\"\n", folder.path().string())));
+  const fs::path prefix = folder.path() / "moved on";
+  fs::rename(folder.path() / "first", prefix);
+  EXPECT_TRUE(loadBitmap(prefix / "share/icons/hicolor/256x256/apps/wobblefront.png"));
+
+  desktop_.launch(fmt::format("env --chdir=/ '{}/bin/wobblefront'", prefix.string()));
+  EXPECT_TRUE(comesToShow(startScreen()));
+}
+
+TEST(CommandLine, AGameThatCannotStartSaysWhyInOneLine) {
+  struct Case {
+    const char *environment, *options, *reason;
+  };
+  const TemporaryFolder home;
+  for (const Case& c : {Case{"", "", "display"},
+                        {"DISPLAY=:4711", "", "display"},
+                        {"", "--colour", "--colour"},
+                        {"", "--size 800", "--size"},
+                        {"", "--size 0x0", "--size"},
+                        {"", "--size 800x600x2", "--size"},
+                        {"", "--language fr", "--language"}}) {
+    SCOPED_TRACE(c.options);
+    Process game(fmt::format("env -i HOME='{}' {} {} {}", home.path().string(), c.environment,
+                             builtProgram("wobblefront"), c.options));
+    EXPECT_THAT(game.exitStatus(), testing::AnyOf(1, 2));
+    EXPECT_THAT(game.errors(), testing::MatchesRegex(fmt::format("wobblefront: [^\n]*{}[^\n]*\n", c.reason)));
+  }
+  EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+  for (const auto& [option, answer] : {std::pair{"--help", "--fullscreen"}, {"--version", "Wobblefront 1."}}) {
+    Process game(fmt::format("env -i {} {}", builtProgram("wobblefront"), option));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_THAT(game.output(), HasSubstr(answer));
+  }
+}
+
+}  // namespace
+}  // namespace wobble

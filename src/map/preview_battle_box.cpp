@@ -14,7 +14,7 @@ constexpr Vec2 kHeader = kBoard + Vec2{0, 150};
 constexpr Vec2 kWindow = kBoard + Vec2{-140, -14};
 constexpr Vec2 kMiddleStar = kBoard + Vec2{223, 34};
 constexpr Vec2 kCloseButton = kBoard + Vec2{374, 126};
-constexpr Vec2 kLowerEdge = kBoard + Vec2{0, -152};
+constexpr Vec2 kLowerEdge = kBoard + Vec2{0, -158};
 
 constexpr double kDigitPitch = 30, kFlagWidth = 48, kStarPitch = 70;
 constexpr Vec2 kThumbnailScale{0.37, 0.3};

@@ -108,6 +108,12 @@ void GameBattleScene::takeStar(Jelly& jelly) {
   createStarAction(*layer_->childByTag(tag::kHudStar2), *jelly.starMarker);
 }
 
+void GameBattleScene::takeSpoils(Jelly& jelly) {
+  takeStar(jelly);
+  if (jelly.haveProp == PropDrop::Candidate || jelly.haveProp == PropDrop::Falling) services.music.soundGet();
+  pickUpProp(jelly);
+}
+
 // The star counts only once it has landed, and only one does, however many a layout hands out.
 void GameBattleScene::createStarAction(const Node& hudStar, Node& marker) {
   const Vec2 start = marker.position();

@@ -19,7 +19,6 @@ constexpr PropKind loserOfTie(PropKind newcomer) {
 }  // namespace
 
 void Prop::timedPropFunc(PropKind prop, const MenuItem& button) {
-  if (battle_.state.all_flag_pause) return;
   Services& services = battle_.services;
   services.music.soundButtons();
   Amount& stock = services.infoSours.stock(prop);

@@ -8,8 +8,6 @@
 namespace wobble {
 namespace {
 
-constexpr double kTickSeconds = 0.1;
-constexpr int kTicksPerSlowCycle = 9;
 constexpr double kLogoSeconds = 1;
 
 }  // namespace
@@ -43,12 +41,8 @@ Main::Main(const engine::Platform& platform)
   if (updateStreak(playerInfo_.infoSours, platform_.clock.localDate())) playerInfo_.saveInfoSep();
   levels_.initLevelData(platform_.files);
   energy_.initEnergyManagement();
-  schedule_.startSche([this] { globalUpdate(); }, kTickSeconds);
+  schedule_.startSche([this] { tick_.globalUpdate(); }, GlobalTick::kSeconds);
   gameStart();
-}
-
-void Main::globalUpdate() {
-  if (++tickCallCount_ % kTicksPerSlowCycle == 0) energy_.step();
 }
 
 void Main::gameStart() {

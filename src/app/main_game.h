@@ -2,6 +2,7 @@
 
 #include "app/func_back.h"
 #include "app/scenes.h"
+#include "battle/global_tick.h"
 #include "engine/director.h"
 #include "frame/services.h"
 
@@ -31,7 +32,6 @@ class Main {
   SceneKind sceneKind() const { return scenes_.running(); }
 
  private:
-  void globalUpdate();
   void gameStart();
 
   engine::Platform platform_;
@@ -50,7 +50,7 @@ class Main {
   Scenes scenes_{services_, battle_};
   Services services_;
   FuncBack funcBack_;
-  int tickCallCount_ = 0;
+  GlobalTick tick_{services_, battle_};
 };
 
 }  // namespace wobble

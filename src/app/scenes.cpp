@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle_screen/game_battle_layer.h"
 #include "map/lev_all_layer.h"
 #include "map/login_page.h"
 
@@ -34,8 +35,10 @@ void Scenes::mapEntry(MapEntry mode) {
 }
 
 void Scenes::GameBattleScene() {
-  auto scene = makeScene(SceneKind::Battle);
+  auto scene = GameBattleLayer::entry(services_, battle_);
+  scene->setTag(static_cast<int>(SceneKind::Battle));
   services_.energy.enterBattle();
+  battle_.all_flag_Battling = true;
   services_.director.pushScene(std::move(scene), kMoveInSeconds);
 }
 

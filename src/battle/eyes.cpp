@@ -20,6 +20,7 @@ void Eyes::close() {
 }
 
 void Eyes::blink() {
+  if (side_ == Side::Grey) return;
   close();
   runAction(sequence(delay(kBlinkSeconds), call([this] { setFrame(frameOf("NormalEye")); })));
 }
@@ -41,7 +42,7 @@ void Eyes::idle(Random& random) {
   timesToLastAction_ = 0;
   const bool restless = rule.odds > 0 && random.draw() < rule.odds;
   eyesActionStatus_ = restless ? rule.restless : rule.quiet;
-  if (restless) lookAbout(random);
+  if (restless && side_ != Side::Grey) lookAbout(random);
 }
 
 void Eyes::restartIdling() {

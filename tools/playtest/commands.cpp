@@ -102,12 +102,41 @@ const char* nameOf(SceneKind scene) {
   return kNames.at(static_cast<size_t>(scene));
 }
 
+Json describe(const GameBattleScene& battle) {
+  Json jellies = Json::array();
+  for (const Jelly* jelly : battle.all_JellyArray) {
+    jellies.push_back({{"x", jelly->place.x},
+                       {"y", jelly->place.y},
+                       {"jellyColor", jelly->jellyColor},
+                       {"jellyType", jelly->jellyType},
+                       {"level", jelly->level},
+                       {"value", jelly->value},
+                       {"maxStorage", jelly->stats.maxStorage},
+                       {"magicStatus", jelly->magicStatus},
+                       {"gatherstatus", jelly->charge.gatherstatus},
+                       {"isDeath", jelly->isDeath}});
+  }
+  Json balls = Json::array();
+  for (const JellyBall* ball : battle.all_BallArray) {
+    balls.push_back(
+        {{"x", ball->position().x}, {"y", ball->position().y}, {"color", ball->color}, {"value", ball->value}});
+  }
+  return {{"all_playingLevel", battle.level()},
+          {"all_duration", battle.state.all_duration},
+          {"all_starCount", battle.state.all_starCount},
+          {"all_flag_Battling", battle.state.all_flag_Battling},
+          {"all_flag_pause", battle.state.all_flag_pause},
+          {"step", 1},
+          {"jellies", jellies},
+          {"balls", balls}};
+}
+
 Json state(HeadlessGame& game, const Words& /*words*/) {
   const DesktopFiles& files = game.host().files;
   const std::string saved = files.read(files.writableFolder() + "info.txt").value_or("");
   return {{"scene", nameOf(game.scene())},
           {"record", Json::parse(encodeSave(game.services().infoSours, saved))},
-          {"battle", nullptr}};
+          {"battle", game.battle() != nullptr ? describe(*game.battle()) : Json()}};
 }
 
 struct Command {

@@ -39,6 +39,7 @@ void HeadlessGame::enterLevel(int level) {
   openMap();
   services().handOver.all_playingLevel = level;
   services().stringsConst.initTaskStrings(level);
+  main().battleState().loadBattleInfo(services().files, level);
   services().scene.GameBattleScene();
   while (director().isChangingScene()) step();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_game.h"
+#include "battle/game_battle_scene.h"
 #include "host/pointer.h"
 #include "playtest/headless_host.h"
 
@@ -24,6 +25,8 @@ class HeadlessGame {
   Services& services() { return main().services(); }
   engine::Director& director() { return main().director(); }
   SceneKind scene() { return main().sceneKind(); }
+  // Null outside a battle.
+  GameBattleScene* battle() { return main().battleState().battle.get(); }
   // Takes touch coordinates: design units from the lower left.
   Pointer& pointer() { return launch_->pointer; }
 

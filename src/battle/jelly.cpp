@@ -30,6 +30,10 @@ const Anatomy& anatomyOf(Kind kind) {
 
 }  // namespace
 
+double eyeHeightOf(Kind kind) {
+  return anatomyOf(kind).eyes;
+}
+
 std::optional<Skill> Charge::skill() const {
   if (isIdle()) return std::nullopt;
   return kSkills.at((static_cast<size_t>(gatherstatus) - 1) % kSkills.size());

@@ -28,6 +28,9 @@ struct Charge {
   int serial = 0;  // Tells one charge from the next.
 };
 
+// How far above the middle of its picture a jelly has its eyes.
+double eyeHeightOf(Kind kind);
+
 // One jelly for the whole battle: levelling up, evolving and a boss's fall change it in place.
 // Its own picture is the glass shell; the fill, the eyes, a cap and the force label are its children.
 class Jelly : public Sprite {

@@ -8,7 +8,7 @@ namespace wobble {
 namespace {
 
 constexpr double kButtonWait = 0.7;
-constexpr Vec2 kLevelPlace{0, 188};
+constexpr Vec2 kLevelPlace{0, 183};
 constexpr Vec2 kGoalsPlace{0, 52};
 constexpr double kGoalSpacing = 203;
 constexpr Vec2 kLinePlace{0, -64};

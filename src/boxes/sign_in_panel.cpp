@@ -70,6 +70,7 @@ SignInPanel::SignInPanel(Services& services, std::set<int>& daysInFlight)
   auto& list = content().add<ScrollView>({.at = {-kBoardWidth / 2, -kWindowHeight / 2 - kWindowDrop}},
                                          Size{kBoardWidth, kWindowHeight}, Size{kBoardWidth, kRowHeight * kSignInDays},
                                          ScrollView::Direction::Vertical);
+  addPicture(REPATHBJ + "calendarRods.png", {0, -kWindowDrop});
   auto& bars = list.container().add<Menu>({});
   list.setOffset(list.leastOffset());
   // From the last day up, so that the list ends with the first claimable day in its middle.

@@ -13,7 +13,7 @@ constexpr double kButtonWait = 2.5;
 constexpr double kRiseSeconds = 2;
 
 constexpr Vec2 kRefundPlace{-238, 140};
-constexpr Vec2 kStarsPlace{0, 150};
+constexpr Vec2 kStarsPlace{0, 146};
 constexpr double kStarSpacing = 108;
 constexpr Vec2 kStarFall{0, 350};
 constexpr int kFallingStarDepth = 15;

@@ -38,8 +38,8 @@ constexpr std::initializer_list<Row> kTexts{
 
     // The pause box and its confirmations.
     {"速战速决", "Be quick", "속전속결", "スピード勝負"},
-    {"控制战局", "Grab the star", "전세 장악", "星をゲット"},
-    {"占领携带星星的果冻", "Capture the jelly with the star", "별을 가진 젤리 점령", "星を持つゼリーを占領"},
+    {"控制战局", "Star hunt", "전세 장악", "星をゲット"},
+    {"占领携带星星的果冻", "Capture the star jelly", "별을 가진 젤리 점령", "星を持つゼリーを占領"},
     {"体力已经消耗，退出将不会返还！", "The energy you spent won't be refunded!",
      "지금 나가면 사용한 에너지는 돌려받을 수 없어요!", "やめても、使ったスタミナは戻りません！"},
     {"真的要退出吗？", "Leave this battle?", "정말 나갈까요?", "本当にやめますか？"},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,11 @@ std::chrono::nanoseconds Process::processorTime() const {
   return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
+size_t Process::peakBytes() const {
+  const std::string status = contentOf(fmt::format("/proc/{}/status", id_));
+  return std::stoul(status.substr(status.find("VmHWM:") + std::strlen("VmHWM:"))) * 1024;
+}
+
 std::string Process::output() const {
   return contentOf(logs_.path() / "output");
 }
@@ -74,7 +80,7 @@ bool eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(1ms);
   }
   return true;
 }

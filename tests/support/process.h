@@ -25,6 +25,7 @@ class Process {
   // Waits for the end. A program that a signal ended gives 128 and the signal's number.
   int exitStatus();
   std::chrono::nanoseconds processorTime() const;
+  size_t peakBytes() const;
   std::string output() const;
   std::string errors() const;
   // The first line of the output, once there is one.

@@ -26,13 +26,18 @@ VirtualDesktop::VirtualDesktop()
 
 VirtualDesktop::~VirtualDesktop() = default;
 
-Process& VirtualDesktop::launch(const std::string& commandLine) {
+Process& VirtualDesktop::start(const std::string& commandLine) {
   game_.reset();
   const std::string environment = fmt::format(
       "env -i PATH=\"$PATH\" LSAN_OPTIONS=\"$LSAN_OPTIONS\" HOME='{}' DISPLAY={} SDL_AUDIODRIVER=none "
       "DBUS_SESSION_BUS_ADDRESS=disabled:",
       home_.path().string(), display_);
   game_ = std::make_unique<Process>(environment + ' ' + commandLine);
+  return *game_;
+}
+
+Process& VirtualDesktop::launch(const std::string& commandLine) {
+  start(commandLine);
   const bool appeared = eventually([this] {
     Process search(fmt::format("env DISPLAY={} xdotool search --onlyvisible --name '^Wobblefront$'", display_));
     connection_->window = search.exitStatus() == 0 ? std::stoul(search.output()) : 0;
@@ -42,6 +47,15 @@ Process& VirtualDesktop::launch(const std::string& commandLine) {
   XMoveWindow(connection_->display.get(), connection_->window, 0, 0);
   XSync(connection_->display.get(), False);
   return *game_;
+}
+
+bool VirtualDesktop::isBlank() const {
+  Display* display = connection_->display.get();
+  XImage* image = XGetImage(display, XDefaultRootWindow(display), XDisplayWidth(display, 0) / 2,
+                            XDisplayHeight(display, 0) / 2, 1, 1, AllPlanes, ZPixmap);
+  const bool isBlack = XGetPixel(image, 0, 0) == 0;
+  XDestroyImage(image);
+  return isBlack;
 }
 
 Bitmap VirtualDesktop::screenshot() const {

@@ -16,8 +16,12 @@ class VirtualDesktop {
 
   // Starts a shell line such as `builtProgram("wobblefront") + " --size 800x600"` and waits for its window.
   Process& launch(const std::string& commandLine);
+  // The same without the wait. Whatever ran before is ended.
+  Process& start(const std::string& commandLine);
   std::filesystem::path saveFile() const { return home_.path() / ".local/share/wobblefront/info.txt"; }
 
+  // Whether the middle of the screen is still black.
+  bool isBlank() const;
   Bitmap screenshot() const;
   // Real input, through xdotool; in the commands, such as "mousemove 10 20 click 1", points are the window's pixels.
   void operate(const std::string& commands) const;

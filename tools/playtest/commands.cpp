@@ -49,6 +49,12 @@ Json tap(HeadlessGame& game, const Words& words) {
   return {};
 }
 
+Json map(HeadlessGame& game, const Words& /*words*/) {
+  if (game.scene() == SceneKind::Battle) throw std::invalid_argument("a battle is on");
+  game.openMap();
+  return {};
+}
+
 Json level(HeadlessGame& game, const Words& words) {
   game.enterLevel(parse<int>(words[0]));
   return {};
@@ -151,6 +157,7 @@ constexpr std::array kCommands = std::to_array<Command>({
     {"move", 2, touch<&Pointer::move>},
     {"up", 2, touch<&Pointer::up>},
     {"tap", 2, tap},
+    {"map", 0, map},
     {"level", 1, level},
     {"host", std::nullopt, host},
     {"restart", 1, restart},

@@ -1,0 +1,75 @@
+// What one frame costs, from the step to the last pixel.
+
+#include <benchmark/benchmark.h>
+
+#include "floor.h"
+#include "host/renderer.h"
+#include "support/test_game.h"
+
+namespace wobble {
+namespace {
+
+constexpr int kWidth = 1136, kHeight = 640;
+constexpr int kFrames = 240;
+
+// Reading a pixel back waits until the frame has really been drawn.
+void finish(SDL_Renderer& renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
+}
+
+void floorFrame(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const Floor floor(findResources(), kWidth, kHeight);
+  if (!floor.isReady()) state.SkipWithError(SDL_GetError());
+  const auto frame = [&] {
+    floor.draw();
+    finish(floor.renderer());
+  };
+  frame();
+  while (state.KeepRunning()) frame();
+}
+
+void measureFrames(benchmark::State& state, TestGame& game) {
+  Window window({kWidth, kHeight}, Window::Mode::Offscreen);
+  Renderer renderer(window, game.host().pictures, game.host().typesetter, game.host().console);
+  engine::DrawList list;
+  const auto frame = [&] {
+    game.step();
+    game.main().draw(list);
+    renderer.draw(list, game.director().visibleArea());
+    finish(window.renderer());
+  };
+  frame();
+  while (state.KeepRunning()) frame();
+  state.counters["drawn"] = static_cast<double>(list.size());
+}
+
+void mapFrame(benchmark::State& state) {
+  TestGame game{{.record = {.current_level = 19}, .signedIn = true}};
+  game.openMap();
+  game.wait(1);
+  measureFrames(state, game);
+}
+
+int busiestLevel(const engine::Files& files) {
+  std::pair<size_t, int> most;
+  for (int level = 1; level <= levelsCount; ++level)
+    most = std::max(most, {readLevelLayout(files, level).entries.size(), level});
+  return most.second;
+}
+
+void battleFrame(benchmark::State& state) {
+  TestGame game{{.record = {.Energy = 100}}};
+  game.enterLevel(busiestLevel(game.host().files));
+  game.wait(10);
+  measureFrames(state, game);
+}
+
+BENCHMARK(floorFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(mapFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(battleFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wobble

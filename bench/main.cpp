@@ -1,0 +1,67 @@
+// Runs the benchmarks, and then sets each figure against the one that it is judged by.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+
+namespace {
+
+enum class Measure { Times, MebibytesAbove };
+
+struct Comparison {
+  const char* subject;
+  const char* yardstick;
+  double limit;
+  Measure measure = Measure::Times;
+};
+
+constexpr std::array kComparisons{
+    Comparison{"firstPicture/game", "firstPicture/floor", 2},
+    Comparison{"battleFrame", "floorFrame", 2},
+    Comparison{"mapFrame", "floorFrame", 2},
+    Comparison{"stepNodes/10000", "stepNodes/1000", 15},
+    Comparison{"tourMemory", "floorMemory", 200, Measure::MebibytesAbove},
+};
+
+// Keeps the best figure of each benchmark, which is the one least disturbed by whatever else the computer did.
+class ComparingReporter : public benchmark::ConsoleReporter {
+ public:
+  ComparingReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const double figure = run.counters.contains("MiB") ? run.counters.at("MiB").value : run.GetAdjustedRealTime();
+      double& best = best_.try_emplace(run.run_name.function_name, figure).first->second;
+      best = std::min(best, figure);
+    }
+  }
+
+  void Finalize() override {
+    fmt::print("\n");
+    for (const auto& [subject, yardstick, limit, measure] : kComparisons) {
+      if (!best_.contains(subject) || !best_.contains(yardstick)) continue;
+      const bool isRatio = measure == Measure::Times;
+      const double figure = isRatio ? best_[subject] / best_[yardstick] : best_[subject] - best_[yardstick];
+      fmt::print("{:<18} {:6.2f} {:<9} {:<19} {} the limit of {}\n", subject, figure, isRatio ? "times" : "MiB above",
+                 yardstick, figure <= limit ? "within" : "OVER", limit);
+    }
+  }
+
+ private:
+  std::map<std::string, double> best_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  ComparingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -11,7 +11,7 @@ class WidePanel : public Box {
 
   WidePanel(Services& services, const std::string& title) : Box(services) {
     addPicture(REPATHBJ + "blueBG.png");
-    addPicture(services.translation.picture(REPATHBJ + title), {0, 262}, 2);
+    addPicture(services.translation.picture(REPATHBJ + title), {0, 252}, 2);
     addPicture(REPATHBJ + "boxXG2.png", {408, -242}, 2);
     addCloseButton({424, 256}, [this] { close(); });
   }

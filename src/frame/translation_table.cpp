@@ -16,7 +16,7 @@ using Row = std::array<const char*, kLanguageCodes.size()>;
 
 constexpr std::initializer_list<Row> kTexts{
     // Tasks.
-    {"通过关卡", "Clear the stage", "스테이지 클리어", "ステージクリア"},
+    {"通过关卡", "Clear the stage", "스테이지 클리어", "クリアする"},
     {"本关不使用魔法果冻的技能完成关卡。", "Clear the stage without using any Magic jelly skills.",
      "마법 젤리의 스킬을 쓰지 않고 클리어", "魔法ゼリーのスキルを使わずにクリアすること。"},
     {"只使用兵营果冻的情况下完成关卡。", "Clear the stage using only Barracks jellies.", "병영 젤리만 사용해서 클리어",
@@ -39,7 +39,7 @@ constexpr std::initializer_list<Row> kTexts{
     // The pause box and its confirmations.
     {"速战速决", "Be quick", "속전속결", "スピード勝負"},
     {"控制战局", "Star hunt", "전세 장악", "星をゲット"},
-    {"占领携带星星的果冻", "Capture the star jelly", "별을 가진 젤리 점령", "星を持つゼリーを占領"},
+    {"占领携带星星的果冻", "Capture the star jelly", "별을 가진 젤리 점령", "星マーク付きゼリーを占領"},
     {"体力已经消耗，退出将不会返还！", "The energy you spent won't be refunded!",
      "지금 나가면 사용한 에너지는 돌려받을 수 없어요!", "やめても、使ったスタミナは戻りません！"},
     {"真的要退出吗？", "Leave this battle?", "정말 나갈까요?", "本当にやめますか？"},

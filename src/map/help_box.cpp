@@ -87,7 +87,7 @@ HelpBox::HelpBox(Services& services) : Box(services) {
     place.y -= kRowHeight;
   }
 
-  addPicture(REPATHBJ + (services.translation.isChinese() ? "youknow.png" : "youknow_other.png"), {0, 268});
+  addPicture(REPATHBJ + (services.translation.isChinese() ? "youknow.png" : "youknow_other.png"), {0, 254});
   addCloseButton({412, 236}, [this] { closeInto(position(), kTinyScale); });
 }
 

@@ -91,6 +91,7 @@ void Renderer::drawItem(const engine::DrawText& text, const Viewport& viewport) 
   if (!(text.toScreen * fromTopLeft(topLeft)).bounds(bounds).overlaps(clip_)) return;
 
   const Transform placed = viewport.toPixels() * text.toScreen;
+  if (scaleOf(placed) * label.layout.fontSize < 1) return;  // Smaller than a pixel.
   const LabelCache::Painting& painting = labels_.paintingFor(label, scaleOf(placed), viewport.pixelsPerUnit());
   if (!painting.texture) return;
   const auto [left, top, width, height] = painting.area;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kWidth = 1136, kHeight = 640;
 constexpr int kFrames = 240;
+constexpr double kDragPerFrame = 31;  // So many frames then cross the whole map.
 
 // Reading a pixel back waits until the frame has really been drawn.
 void finish(SDL_Renderer& renderer) {
@@ -31,26 +32,37 @@ void floorFrame(benchmark::State& state) {
   while (state.KeepRunning()) frame();
 }
 
-void measureFrames(benchmark::State& state, TestGame& game) {
+// The first frames, which load the textures, are not timed.
+void measureFrames(
+    benchmark::State& state, TestGame& game, int firstFrames = 1, const std::function<void()>& play = [] {}) {
   Window window({kWidth, kHeight}, Window::Mode::Offscreen);
   Renderer renderer(window, game.host().pictures, game.host().typesetter, game.host().console);
   engine::DrawList list;
   const auto frame = [&] {
+    play();
     game.step();
     game.main().draw(list);
     renderer.draw(list, game.director().visibleArea());
     finish(window.renderer());
   };
-  frame();
+  for (int i = 0; i < firstFrames; ++i) frame();
   while (state.KeepRunning()) frame();
   state.counters["drawn"] = static_cast<double>(list.size());
 }
 
+// A finger drags the map, with every star won, from its last level to its first and then, timed, back again.
 void mapFrame(benchmark::State& state) {
-  TestGame game{{.record = {.current_level = 19}, .signedIn = true}};
+  PlayerRecord record{.current_level = levelsCount};
+  record.levels.fill({.passStarNum = kMaxStars});
+  TestGame game{{.record = record, .signedIn = true}};
   game.openMap();
   game.wait(1);
-  measureFrames(state, game);
+  engine::Vec2 finger{kWidth / 2.0, 20};
+  game.pointer().down(finger);
+  measureFrames(state, game, kFrames, [&, frame = 0]() mutable {
+    finger.x += frame++ < kFrames ? kDragPerFrame : -kDragPerFrame;
+    game.pointer().move(finger);
+  });
 }
 
 int busiestLevel(const engine::Files& files) {

@@ -1,11 +1,8 @@
 #include "map/avatar.h"
 
-#include <algorithm>
-
 namespace wobble {
 namespace {
 
-constexpr double kLargestPicture = 2048;
 constexpr double kLift = 140;
 constexpr double kWalkSeconds = 1;
 constexpr int kWalkTagBase = 10000;
@@ -20,7 +17,7 @@ Avatar::Avatar(Director& director, const Services& services)
 
 void Avatar::showPicture(const std::optional<std::string>& file) {
   const std::optional<SpriteFrame> own = file ? director().pictures().tryLoad(*file) : std::nullopt;
-  if (own && std::max(own->part.width, own->part.height) <= kLargestPicture) {
+  if (own) {
     setFrame(*own);
   } else {
     setPicture(REPATHENTITY + "default.png");

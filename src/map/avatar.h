@@ -13,7 +13,7 @@ class Avatar : public Sprite {
  public:
   Avatar(Director& director, const Services& services);
 
-  // Without a file, or with one that is no picture of a sane size, it shows the default one.
+  // Without a file, or with one that does not load, it shows the default one.
   void showPicture(const std::optional<std::string>& file);
   void standOn(int level) { setPosition(placeOver(level)); }
   // From the level before.

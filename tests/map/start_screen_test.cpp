@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "support/test_game.h"
+
+namespace wobble {
+namespace {
+
+TEST(StartScreen, OneTapLoadsTheMapAndASecondDoesNothing) {
+  TestGame game{{.firstLaunch = true, .language = "ko"}};
+  game.wait(1.1);
+  EXPECT_TRUE(game.shows("loginBg_ko.png"));
+  game.sounds();
+
+  game.tapPicture("loginBtn.png");
+  game.tapPicture("loginBtn.png");
+  game.wait(1.9);
+  EXPECT_THAT(game.sounds(), testing::ElementsAre("Buttons.mp3"));
+  EXPECT_EQ(game.pictures("loading.jpg").size(), 1);
+
+  game.wait(0.2);
+  EXPECT_EQ(game.scene(), SceneKind::Map);
+  EXPECT_THAT(game.warnings(), testing::IsEmpty());
+}
+
+TEST(StartScreen, TheMusicComesInLateAndOnlyIfItIsSwitchedOn) {
+  for (const bool music : {true, false}) {
+    SCOPED_TRACE(music);
+    TestGame game{{.record = {.music = music}}};
+    game.wait(1.5);
+    EXPECT_EQ(game.audio().audibleTrack(), "");
+    game.wait(0.5);
+    EXPECT_EQ(game.audio().audibleTrack(), music ? "res/ef/music_bground.mp3" : "");
+    game.openMap();
+    game.wait(1);
+    EXPECT_EQ(game.audio().audibleTrack(), music ? "res/ef/music_bground.mp3" : "");
+  }
+}
+
+}  // namespace
+}  // namespace wobble

@@ -1,0 +1,153 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "map/lev_all_layer.h"
+#include "map/map_game.h"
+#include "map/share_box.h"
+#include "support/stage.h"
+
+namespace wobble {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(WorldMap, IconsStarsAndTrailShowTheProgress) {
+  PlayerRecord record{.current_level = 20};
+  record.level(16) = {.passStarNum = 1};
+  record.level(17) = {.passStarNum = 3, .isTaskFinish = true};
+  record.level(18) = {.passStarNum = 2, .isTaskFinish = true};
+  MapGame game{{.record = record}};
+
+  struct Case {
+    int level;
+    const char* icon;
+    int stars;
+  };
+  for (const Case& c : {Case{16, "level_pass.png", 1},
+                        {17, "level_finishTask.png", 3},
+                        {18, "level_boss.png", 2},
+                        {20, "level_cur.png", 0},
+                        {21, "level_unpass.png", 0},
+                        {30, "level_bossUnpass.png", 0}}) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(game.iconOf(c.level), c.icon);
+    EXPECT_EQ(game.starsOf(c.level), c.stars);
+    EXPECT_EQ(game.shows(fmt::format("line/{}.png", c.level)), c.level <= 20);
+  }
+  EXPECT_EQ(game.avatarLevel(), 20);
+  EXPECT_EQ(game.iconCentre(20).x, 568);
+}
+
+// Guards the road's table, which is easily nudged into an overlap.
+TEST(WorldMap, AtEveryLevelTheTrailMeetsTheIconsAndOnlyCloudsBeyondTheBossHideAny) {
+  for (int level = 1; level <= levelsCount; ++level) {
+    SCOPED_TRACE(level);
+    MapGame game{{.record = {.current_level = level}, .size = {1024, 768}}};
+    const auto iconBox = [&](int other) {
+      const Vec2 centre = game.iconCentre(other);
+      return Rect{centre.x - 36, centre.y - 37, 72, 69};  // With its stars.
+    };
+    const Rect avatar = game.picture("touxiangKuang.png").box;
+    for (const char* control : {"hp_bottom.png", "gold_bottom.png", "setIcon.png", "libao_en.png", "qiandao_en.png"}) {
+      EXPECT_FALSE(game.picture(control).box.overlaps(avatar)) << control;
+      EXPECT_FALSE(game.picture(control).box.overlaps(iconBox(level))) << control;
+    }
+    if (level > 1) {
+      const Rect trail = game.picture(fmt::format("line/{:02}.png", level)).box;
+      EXPECT_TRUE(trail.contains(game.iconCentre(level - 1)) && trail.contains(game.iconCentre(level)));
+    }
+
+    std::vector<ShownNode> clouds = screenContents(game.director());
+    std::erase_if(clouds, [](const ShownNode& shown) { return !shown.picture.ends_with("/cloud1.png"); });
+    int boss = level;
+    while (!game.services().levels.all_levelMapData(boss).isBossLevel) ++boss;
+    for (int other = 1; other <= levelsCount; ++other) {
+      const auto covers = [&](const ShownNode& cloud) { return cloud.box.overlaps(iconBox(other)); };
+      EXPECT_EQ(std::ranges::any_of(clouds, covers), other > boss) << other;
+      EXPECT_TRUE(other == level || !(avatar.overlaps(iconBox(other)) || iconBox(level).overlaps(iconBox(other))))
+          << other;
+    }
+  }
+}
+
+TEST(WorldMap, ADragScrollsToEitherEndAndNoFurtherAndOpensNothing) {
+  MapGame game{{.record = {.current_level = 3}}};
+  game.drag(game.iconCentre(2), game.iconCentre(2) + Vec2{300, 0});
+  EXPECT_EQ(game.picture("mapSelectBg_1.png").box.x, 0);
+  EXPECT_EQ(game.previewedLevel(), 0);
+
+  for (int swipe = 0; swipe < 20; ++swipe) game.drag({1000, 400}, {500, 400});
+  const Rect last = game.picture("mapSelectBg_7.png").box;
+  EXPECT_EQ(last.x + last.width, 1136);
+}
+
+TEST(WorldMap, CloudsDriftThroughTheViewAndStarsTwinkleInItOnceItWasScrolled) {
+  MapGame game{{.record = {.current_level = 45}}};
+  EXPECT_FALSE(game.waitUntil([&] { return game.shows("twinkle.png"); }, 15));
+  EXPECT_TRUE(game.shows("movingCloud.png"));
+  game.drag({600, 30}, {500, 30});
+  EXPECT_TRUE(game.waitUntil([&] { return game.shows("twinkle.png"); }, 2));
+}
+
+TEST(WorldMap, TheCountersFollowTheRecord) {
+  MapGame game{{.record = {.Energy = 49, .goldCount = 860}, .secondsAway = 145}};
+  EXPECT_THAT(game.texts(), ElementsAre(testing::StartsWith("02:0"), "49/50", "860"));
+  game.wait(125);
+  EXPECT_THAT(game.texts(), ElementsAre("50/50", "860"));
+}
+
+TEST(WorldMap, OffersTheCalendarAndThenTheGiftPackOnceALaunch) {
+  struct Case {
+    const char* player;
+    TestSetup setup;
+    std::vector<std::string> offers;
+  };
+  const std::string calendar = "bj/qiandao_en.png", gift = "libao_bg.png";
+  for (const Case& c :
+       {Case{"new", {.firstLaunch = true}, {calendar}},
+        {"back for a new day", {.record = {.firstLogin = true}}, {calendar, gift}},
+        {"back the same day", {.record = {.firstLogin = true}, .signedIn = true}, {gift}},
+        {"owner of the pack", {.record = {.firstLogin = true, .isBuyLibao = true}, .signedIn = true}, {}}}) {
+    SCOPED_TRACE(c.player);
+    TestGame game{c.setup};
+    game.openMap();
+    EXPECT_EQ(game.shows("weiboFlag.png"), !c.setup.signedIn);
+    for (const std::string& offer : c.offers) {
+      game.wait(1);
+      ASSERT_TRUE(game.shows(offer)) << offer;
+      EXPECT_EQ(game.pictures("menghui.png").size(), 1);
+      game.tapPicture("closeBtn.png");
+    }
+    game.wait(5);
+    EXPECT_FALSE(game.shows("menghui.png"));
+    EXPECT_TRUE(game.shows("clothShop_en.png"));
+  }
+}
+
+TEST(Avatar, ADownloadedPictureShowsFromTheNextLaunchUnlessItIsBroken) {
+  struct Case {
+    std::optional<Size> picture;  // In pixels; without one the file holds a text.
+    const char* shown;
+  };
+  for (const Case& c : {Case{Size{50, 50}, "user7"}, {Size{2050, 50}, "default.png"}, {std::nullopt, "default.png"}}) {
+    SCOPED_TRACE(c.shown);
+    MapGame game{{.record = {.islog = 1, .uid = "user7"}}};
+    const std::string file = game.host().files.writableFolder() + "user7";
+    if (c.picture) {
+      savePng(plainPicture({c.picture->width / 2, c.picture->height / 2}), file);
+    } else {
+      game.host().files.write(file, "<html>");
+    }
+    shareBox::httpGet(game.services(), game.main().map(), "shareBox.httpGet", file);
+    EXPECT_TRUE(game.shows("default.png"));
+
+    game.restart();
+    game.openMap();
+    EXPECT_EQ(game.picture(c.shown).box.centre(), game.picture("touxiangKuang.png").box.centre());
+  }
+}
+
+}  // namespace
+}  // namespace wobble

@@ -21,7 +21,7 @@ constexpr Vec2 kTaskPlace{-139, -117};
 constexpr Size kTaskBox{392, 104};
 constexpr Vec2 kRewardHeadingPlace{212, -33};
 constexpr Vec2 kRewardPlace{212, -117};
-constexpr double kRewardSpacing = 128;
+constexpr double kRewardSpacing = 134;
 constexpr size_t kRewardsShown = 2;
 constexpr double kButtonHeight = -224;
 constexpr Vec2 kDecorationPlace{0, -180};
@@ -91,8 +91,8 @@ void TaskPanel::addRewards(const Reward& reward) {
   }
   Vec2 place = kRewardPlace - Vec2{shown.size() > 1 ? kRewardSpacing / 2 : 0, 0};
   for (const RewardKind& kind : shown) {
-    sheet_.add<Sprite>({.at = place - Vec2{34, 0}, .scale = kind.scale}, REPATHAN + kind.icon);
-    sheet_.add<Label>({.at = place}, fmt::format("x{}", reward.*kind.count), gameFont(27, kInk)).setAnchor({0, 0.5});
+    sheet_.add<Sprite>({.at = place - Vec2{31, 0}, .scale = kind.scale}, REPATHAN + kind.icon);
+    sheet_.add<Label>({.at = place}, fmt::format("x{}", reward.*kind.count), gameFont(25, kInk)).setAnchor({0, 0.5});
     place.x += kRewardSpacing;
   }
 }

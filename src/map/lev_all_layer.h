@@ -22,8 +22,6 @@ class levAllLayer : public Layer {
   void runOnec() { blockTouches(); }
   // Brings the map up to date and does what the box that ended the battle asked for.
   void listener();
-  // As tapping the level's icon does, whether it is unlocked or not.
-  void openPreview(int level);
   Avatar& userPic() const { return userPic_; }
 
  private:
@@ -31,6 +29,7 @@ class levAllLayer : public Layer {
   void scrollToCurrentLevel();
   void onScroll();
   void onLevelTap(int level);
+  void openPreview(int level);
   void update();
   void makeAutomaticOffers();
 

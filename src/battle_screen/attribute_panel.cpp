@@ -18,6 +18,10 @@ constexpr std::array<Attribute, 4> kAttributes{{
     {"speedProp.png", 83, 111, "速度", 1, -75},
 }};
 
+constexpr Vec2 kPlateScale{0.85, 0.8};
+constexpr double kValuesScale = 1.1;
+constexpr double kIconWidth = 22;
+
 void toggleTip(Node& tip) {
   constexpr double kFadeSeconds = 0.5;
   tip.stopAllActions();
@@ -30,35 +34,41 @@ void toggleTip(Node& tip) {
 AttributePanel::AttributePanel(BattleScreenState& screen)
     : screen_(screen), panelBackground_(addSheet(depth::kPlates)), panelValues_(addSheet(depth::kOverJellies)) {
   panelBackground_.setPicture(REPATHBJ + "propMsgBg.png");
-  panelBackground_.setScale({0.85, 0.8});
-  panelValues_.setScale(1.1);
+  panelBackground_.setScale(kPlateScale);
+  panelValues_.setScale(kValuesScale);
   for (int i = 0; const Attribute& attribute : kAttributes) {
     panelValues_.add<Sprite>({.at = {attribute.iconX, 0}}, REPATHBJ + attribute.icon);
-    values_.at(i) = &panelValues_.add<Label>({.at = {attribute.valueX, 0}, .depth = 2, .tag = i + 1}, "", gameFont(24));
+    const Size room{2 * (attribute.valueX - attribute.iconX) - kIconWidth, 36};
+    values_.at(i) =
+        &panelValues_.add<Label>({.at = {attribute.valueX, 0}, .depth = 2, .tag = i + 1}, "", gameFont(24, {}, room));
     ++i;
   }
-  if (screen.services.translation.isChinese()) addCaptions();
-  addHelp();
+  // The words are laid out on the plate, but slide with the values: under the colour picture they could not be read.
+  auto& overPlate = panelValues_.add<Node>({});
+  overPlate.setSize(panelBackground_.size());
+  overPlate.setScale(kPlateScale * (1 / kValuesScale));
+  if (screen.services.translation.isChinese()) addCaptions(overPlate);
+  addHelp(overPlate);
 }
 
 Sheet& AttributePanel::addSheet(int sheetDepth) const {
   return screen_.layer.add<Sheet>({.at = {screen_.left() + 488, screen_.top() - 63}, .depth = sheetDepth});
 }
 
-void AttributePanel::addCaptions() {
+void AttributePanel::addCaptions(Node& plate) const {
   for (const Attribute& attribute : kAttributes) {
-    const double x = panelBackground_.size().width * attribute.captionShare + attribute.captionOffset;
-    panelBackground_.add<Label>({.at = {x, -5}}, screen_.services.TURN_Language(attribute.caption), gameFont(30));
+    const double x = plate.size().width * attribute.captionShare + attribute.captionOffset;
+    plate.add<Label>({.at = {x, -5}}, screen_.services.TURN_Language(attribute.caption), gameFont(30));
   }
 }
 
-void AttributePanel::addHelp() {
+void AttributePanel::addHelp(Node& plate) const {
   const Services& services = screen_.services;
-  const Size plate = panelBackground_.size();
-  auto& helpTip = panelBackground_.add<Sprite>({.at = {plate.width / 2, -60}, .scale = 0.7, .visible = false},
+  const Size size = plate.size();
+  auto& helpTip = plate.add<Sprite>({.at = {size.width / 2, -60}, .scale = 0.7, .visible = false},
                                                services.translation.picture(REPATHENTITY + "guidetip_1"));
-  panelBackground_.add<Menu>({}).add<MenuItem>(
-      {.at = {plate.width + 20, plate.height / 2 - 5}},
+  plate.add<Menu>({}).add<MenuItem>(
+      {.at = {size.width + 20, size.height / 2 - 5}},
       MenuItem::Faces{.normal = std::make_unique<Sprite>(services.director, REPATHAN + "helpIcon.png")},
       [&helpTip](int, MenuItem&) { toggleTip(helpTip); });
 }

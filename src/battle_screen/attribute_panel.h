@@ -16,8 +16,8 @@ class AttributePanel {
 
  private:
   Sheet& addSheet(int sheetDepth) const;
-  void addCaptions();
-  void addHelp();
+  void addCaptions(Node& plate) const;
+  void addHelp(Node& plate) const;
   void showValuesOf(const Jelly& jelly);
   double panelRestY() const { return screen_.services.res.screenHeight - 34; }
 

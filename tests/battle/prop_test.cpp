@@ -79,9 +79,9 @@ TEST(Props, BoostsAndTheMagiciansCapacityFollowOwnership) {
   setup.record.usingClothingNo = Outfit::Magician;
   TestBattle game(setup);
   tapProp(game, Strengthen);
-  for (const auto& lose : std::vector<std::function<void()>>{[&] { game.land(1, 0, 500); },
-                                                             [&] { game.rules().screen().useFreeze(2, 0); },
-                                                             [&] { game.rules().screen().useControl(2, 0); }}) {
+  for (const auto& lose :
+       std::vector<std::function<void()>>{[&] { game.land(1, 0, 500); }, [&] { game.rules().screen().useFreeze(2, 0); },
+                                          [&] { game.rules().screen().useControl(2, 0); }}) {
     lose();
     EXPECT_EQ(game.jelly(0).stats.defensivePower, 2);
     EXPECT_EQ(game.jelly(0).stats.maxStorage, 10);
@@ -93,31 +93,47 @@ TEST(Props, BoostsAndTheMagiciansCapacityFollowOwnership) {
   }
 }
 
-TEST(Props, DropsFallAtFortyAndSixtyAndEachIconBelongsToItsJelly) {
-  std::vector<Piece> candidates;
-  for (int i = 0; i < 100; ++i) candidates.push_back({.code = "j611", .at = {300.0 + 5 * i, 400}, .prop = 1});
-  TestBattle game(stocked(candidates));
-  const auto dropped = [&game] {
-    std::vector<int> indexes;
-    for (const Jelly* jelly : game.rules().all_JellyArray) {
-      if (jelly->propIcon) indexes.push_back(jelly->jellyIndex);
-    }
-    return indexes;
-  };
-  game.awaitCycles(39 - game.state().all_duration);
-  EXPECT_EQ(dropped().size(), 0);
-  game.awaitCycles(1);
-  EXPECT_NEAR(dropped().size(), 18, 10);
-  game.awaitCycles(30);
-  const std::vector<int> lying = dropped();
-  EXPECT_NEAR(lying.size(), 45, 12);
+BattleSetup hundredCandidates(int64_t time = kTestTime) {
+  BattleSetup setup = stocked();
+  for (int i = 0; i < 100; ++i) setup.field.push_back({.code = "j611", .at = {300.0 + 5 * i, 400}, .prop = 1});
+  setup.time = time;
+  return setup;
+}
 
+std::vector<int> jelliesWithDrops(TestBattle& game) {
+  std::vector<int> indexes;
+  for (const Jelly* jelly : game.rules().all_JellyArray) {
+    if (jelly->propIcon) indexes.push_back(jelly->jellyIndex);
+  }
+  return indexes;
+}
+
+TEST(Props, EighteenInAHundredDropAtFortyAndTwentySevenMoreAtSixty) {
+  constexpr int kBattles = 20;
+  std::map<int, double> percentByTime{{39, 0}, {40, 0}, {59, 0}, {60, 0}};
+  for (int battle = 0; battle < kBattles; ++battle) {
+    TestBattle game(hundredCandidates(kTestTime + battle));
+    for (auto& [time, percent] : percentByTime) {
+      game.awaitCycles(time - game.state().all_duration);
+      percent += static_cast<double>(jelliesWithDrops(game).size()) / kBattles;
+    }
+  }
+  EXPECT_EQ(percentByTime[39], 0);
+  EXPECT_NEAR(percentByTime[40], 18, 3);
+  EXPECT_EQ(percentByTime[59], percentByTime[40]);
+  EXPECT_NEAR(percentByTime[60], 45, 3);
+}
+
+TEST(Props, EachDroppedIconBelongsToItsJelly) {
+  TestBattle game(hundredCandidates());
+  game.awaitCycles(70);
+  const std::vector<int> lying = jelliesWithDrops(game);
   game.land(1, lying.at(2), 1);
   EXPECT_EQ(game.rules().prop.all_usingPropCount(), 0);
   game.land(0, lying.at(1), 1);
   EXPECT_EQ(game.rules().prop.all_usingPropCount(), 1);
-  EXPECT_EQ(dropped().size(), lying.size() - 2);
-  EXPECT_THAT(dropped(), testing::Not(testing::Contains(testing::AnyOf(lying[1], lying[2]))));
+  EXPECT_EQ(jelliesWithDrops(game).size(), lying.size() - 2);
+  EXPECT_THAT(jelliesWithDrops(game), testing::Not(testing::Contains(testing::AnyOf(lying[1], lying[2]))));
 }
 
 }  // namespace

@@ -10,12 +10,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-const std::vector<Piece> kField{{"j115", {100, 140}, 50}, {"j115", {400, 300}, 50}, {"j124", {400, 500}, 40},
-                                {"j611", {1030, 140}, 9}, kIdleEnemy};
+const std::vector<Piece> kField{
+    {"j115", {100, 140}, 50}, {"j115", {400, 300}, 50}, {"j124", {400, 500}, 40}, {"j611", {1030, 140}, 9}, kIdleEnemy};
 
 std::vector<std::pair<int, int>> routes(TestBattle& game) {
   std::vector<std::pair<int, int>> routes;
-  for (const JellyBall* ball : game.rules().all_BallArray) routes.emplace_back(ball->fatherJellyIndex, ball->recieveJellyIndex);
+  for (const JellyBall* ball : game.rules().all_BallArray)
+    routes.emplace_back(ball->fatherJellyIndex, ball->recieveJellyIndex);
   return routes;
 }
 
@@ -74,6 +75,7 @@ TEST(BattleTouch, ThePanelShowsTheChosenOrInspectedJellyWithItsOutfitsBonus) {
   game.wait(0.6);
   EXPECT_THAT(game.texts(), IsSupersetOf({"0.4", "10"}));
   game.tapPicture("helpIcon.png");
+  game.wait(0.5);
   EXPECT_TRUE(game.shows("guidetip_1_en.png"));
   game.tap({700, 300});
   game.wait(0.3);

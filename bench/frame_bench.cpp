@@ -4,7 +4,7 @@
 
 #include "floor.h"
 #include "host/renderer.h"
-#include "support/test_game.h"
+#include "support/test_battle.h"
 
 namespace wobble {
 namespace {
@@ -79,8 +79,15 @@ void battleFrame(benchmark::State& state) {
   measureFrames(state, game);
 }
 
+void busyFrame(benchmark::State& state) {
+  TestBattle game({.field = busyField(), .level = 18});
+  game.wait(10);
+  measureFrames(state, game);
+}
+
 BENCHMARK(floorFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(mapFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(busyFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(battleFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

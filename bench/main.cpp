@@ -20,8 +20,11 @@ struct Comparison {
 constexpr std::array kComparisons{
     Comparison{"firstPicture/game", "firstPicture/floor", 2},
     Comparison{"battleFrame", "floorFrame", 2},
+    Comparison{"busyFrame", "floorFrame", 2},
     Comparison{"mapFrame", "floorFrame", 2},
     Comparison{"stepNodes/10000", "stepNodes/1000", 15},
+    Comparison{"quietStep/110", "quietStep/11", 15},
+    Comparison{"busyStep", "a 300th of its time", 1},
     Comparison{"tourMemory", "floorMemory", 200, Measure::MebibytesAbove},
 };
 
@@ -52,7 +55,7 @@ class ComparingReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> best_;
+  std::map<std::string, double> best_{{"a 300th of its time", 1e6 / 60 / 300}};  // A step's, in microseconds.
 };
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace wobble {
 
 // A game on the map, with whatever opened by itself closed again.
-class MapGame : public TestGame {
+class BoxGame : public TestGame {
  public:
-  explicit MapGame(const TestSetup& setup = {}) : TestGame(setup) { settleOnMap(); }
+  explicit BoxGame(const TestSetup& setup = {}) : TestGame(setup) { settleOnMap(); }
 
   void settleOnMap() {
     openMap();

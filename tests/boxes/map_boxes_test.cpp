@@ -27,7 +27,7 @@ TEST(Offers, ADoubleTapGrantsOnceAndSavesWhileClosingGrantsNothing) {
                         {"gold_bottom.png", {3, 2000, 0, 0, 0, 0}, 25, true},
                         {kGiftButton, {3, 3009, 2, 2, 2, 4}, 50, false}}) {
     SCOPED_TRACE(c.opener);
-    MapGame game{{.record = {.Energy = 3}}};
+    BoxGame game{{.record = {.Energy = 3}}};
     game.press(c.opener);
     game.tapPicture("closeBtn.png");
     game.tapPicture("ok_en.png");
@@ -47,7 +47,7 @@ TEST(Offers, ADoubleTapGrantsOnceAndSavesWhileClosingGrantsNothing) {
 }
 
 TEST(Offers, TwoOpenGiftPanelsGrantOnePack) {
-  MapGame game;
+  BoxGame game;
   game.press(kGiftButton);
   TotalBox panels{game.services()};
   panels.open(*game.picture("menghui.png").node->parent(), TotalBox::Kind::Libao);
@@ -62,7 +62,7 @@ TEST(MapBoxes, AQuickCloseLeavesTheSideButtonsAsTheyWereAndAClosingBoxSwallowsTo
   for (const char* opener :
        {"setIcon.png", "hp_bottom.png", "gold_bottom.png", "an/qiandao_en.png", "clothShop_en.png", kGiftButton}) {
     SCOPED_TRACE(opener);
-    MapGame game;
+    BoxGame game;
     const Rect giftButton = game.picture(kGiftButton).box;
     game.tapPicture(opener);
     game.wait(0.1);
@@ -82,7 +82,7 @@ TEST(MapBoxes, AQuickCloseLeavesTheSideButtonsAsTheyWereAndAClosingBoxSwallowsTo
 TEST(MapBoxes, EveryPanelHasItsPicturesAndWordsInEveryLanguage) {
   for (const std::string language : {"en", "zh", "ko", "ja"}) {
     SCOPED_TRACE(language);
-    MapGame game{{.record = {.Energy = 3}, .language = language}};
+    BoxGame game{{.record = {.Energy = 3}, .language = language}};
     const size_t linesBefore = game.consoleLines().size();
     for (const std::string& opener :
          {"hp_bottom"s, "gold_bottom"s, "an/qiandao_" + language, "clothShop_" + language, "an/libao_" + language}) {
@@ -102,7 +102,7 @@ TEST(MapBoxes, EveryPanelHasItsPicturesAndWordsInEveryLanguage) {
 }
 
 TEST(Settings, SwitchesAreSavedAtOnceAndClickAsTheSoundWasBefore) {
-  MapGame game;
+  BoxGame game;
   game.press("setIcon.png");
   game.sounds();
   game.press("setBoxMusicEf.png");
@@ -123,7 +123,7 @@ TEST(Settings, SwitchesAreSavedAtOnceAndClickAsTheSoundWasBefore) {
 }
 
 TEST(Settings, HelpCoversTheSwitchesAndScrollsToItsLastRow) {
-  MapGame game;
+  BoxGame game;
   game.press("setIcon.png");
   game.press("helpIcon.png");
   const Rect window = game.picture("helpMsgBg.png").box;

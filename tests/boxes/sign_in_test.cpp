@@ -18,7 +18,7 @@ TEST(SignIn, TenDaysAcrossRestartsEachPayTheirReward) {
   struct Day {
     Amount energy, gold, stimulants, speedUps, strengtheners;  // The props are running totals.
   };
-  MapGame game{{.record = {.Energy = 60}}};
+  BoxGame game{{.record = {.Energy = 60}}};
   int day = 0;
   for (const Day& due : {Day{5, 50, 1, 0, 0},
                          {5, 50, 1, 0, 0},
@@ -49,7 +49,7 @@ TEST(SignIn, TenDaysAcrossRestartsEachPayTheirReward) {
 }
 
 TEST(SignIn, ADayIsGrantedOnceWhenTheCalendarIsReopenedDuringTheFlight) {
-  MapGame game{streak(1, 0)};
+  BoxGame game{streak(1, 0)};
   game.press(kCalendarButton);
   const Vec2 row = game.picture(kClaim).box.centre();
   game.tap(row);
@@ -65,7 +65,7 @@ TEST(SignIn, ADayIsGrantedOnceWhenTheCalendarIsReopenedDuringTheFlight) {
 }
 
 TEST(SignIn, OpensAtTheFirstWaitingDayAndADragScrollsWithoutClaiming) {
-  MapGame game{streak(7, 6)};
+  BoxGame game{streak(7, 6)};
   game.press(kCalendarButton);
   const Vec2 row = game.picture(kClaim).box.centre();
   EXPECT_NEAR(row.y, 320 - 15 * kGrownScale, 1);

@@ -1,3 +1,4 @@
+#include "battle/game_battle_scene.h"
 #include "boxes/box_play.h"
 
 namespace wobble {
@@ -16,7 +17,7 @@ void tapButtonOf(TestGame& game, Outfit outfit) {
 }
 
 TEST(Wardrobe, AnOutfitIsBoughtThenWornThenTakenOff) {
-  MapGame game{{.record = {.goldCount = 880}}};
+  BoxGame game{{.record = {.goldCount = 880}}};
   game.press("clothShop_en.png");
   EXPECT_FALSE(game.showsText("Take off"));
 
@@ -42,8 +43,25 @@ TEST(Wardrobe, AnOutfitIsBoughtThenWornThenTakenOff) {
   EXPECT_FALSE(game.showsText("Star DJ"));
 }
 
+TEST(Wardrobe, TheOutfitPutOnAtTheStripsEndHelpsOnlyThePlayerInTheNextBattle) {
+  BoxGame game{{.record = {.goldCount = 880}}};
+  game.press("clothShop_en.png");
+  for (int swipe = 0; swipe < 4; ++swipe) game.drag({850, 350}, {250, 350});
+  game.wait(1);
+  EXPECT_TRUE(game.showsText("Coming soon"));
+  tapButtonOf(game, Outfit::Magician);
+  tapButtonOf(game, Outfit::Magician);
+  game.press("closeBtn.png");
+
+  game.enterLevel(3);
+  for (const Jelly* jelly : game.battle()->all_JellyArray) {
+    const double bonus = jelly->stats.maxStorage - statsOf(jelly->jellyType, jelly->level).maxStorage;
+    EXPECT_EQ(bonus, jelly->isBlue() ? 10 : 0);
+  }
+}
+
 TEST(Wardrobe, OneCoinShortOpensTheGoldBoxAndBuysNothing) {
-  MapGame game{{.record = {.goldCount = 879}}};
+  BoxGame game{{.record = {.goldCount = 879}}};
   game.press("clothShop_en.png");
   tapButtonOf(game, Outfit::Dj);
   game.wait(0.6);
@@ -56,7 +74,7 @@ TEST(Wardrobe, OneCoinShortOpensTheGoldBoxAndBuysNothing) {
 }
 
 TEST(Wardrobe, ATapPreviewsWhileASidewaysDragOnlyScrolls) {
-  MapGame game{{.record = {.goldCount = 5000}}};
+  BoxGame game{{.record = {.goldCount = 5000}}};
   game.press("clothShop_en.png");
   const Vec2 stand = standOf(game, Outfit::IceQueen);
   game.drag(stand, stand - Vec2{30, 0});

@@ -8,7 +8,8 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-const std::vector<Piece> kField{{"j115", {150, 300}, 50}, kIdleEnemy};
+// The grey jelly is there for the charm, whose button needs somebody to use it on.
+const std::vector<Piece> kField{{"j115", {150, 300}, 50}, kIdleEnemy, {"j611", {600, 130}, 5}};
 const std::vector<Piece> kLostField{{"j111", {150, 300}, 1}, {"j215", {400, 300}, 100}};
 
 // A battle in which a ball is on its way.
@@ -72,7 +73,7 @@ TEST(PauseBox, LightsTheStarsThatTheBattleHoldsSoFar) {
 }
 
 TEST(PropBox, HoldsTheBattleAndADoubleTapGrantsOnce) {
-  const std::array kButtons{"prop_speed.png", "prop_stre.png", "prop_defense.png", "prop_gold_gray.png"};
+  const std::array kButtons{"prop_speed.png", "prop_stre.png", "prop_defense.png", "prop_gold.png"};
   for (const PropKind prop : kPropKinds) {
     SCOPED_TRACE(propName(prop));
     MarchingBattle game;

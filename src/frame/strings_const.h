@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "frame/level_catalogue.h"
@@ -14,13 +13,14 @@ class StringsConst {
   StringsConst(const LevelCatalogue& levels, const Translation& translation)
       : levels_(levels), translation_(translation) {}
 
-  void initTaskStrings(int level);
-  const std::string& task(TaskType type) const { return task_.at(static_cast<size_t>(type) - 1); }
+  void initTaskStrings(int level) { level_ = level; }
+  // Put together only when asked for: a level's parameters make sense in its own task alone.
+  std::string task(TaskType type) const;
 
  private:
   const LevelCatalogue& levels_;
   const Translation& translation_;
-  std::array<std::string, kTaskTypeCount> task_;
+  int level_ = 1;
 };
 
 }  // namespace wobble

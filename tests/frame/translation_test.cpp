@@ -49,7 +49,7 @@ TEST(TaskTexts, EveryShippedTaskIsTranslated) {
   Services& services = game.services();
   for (int level = 1; level <= levelsCount; ++level) {
     services.stringsConst.initTaskStrings(level);
-    const std::string& text = services.stringsConst.task(services.levels.all_levelMapData(level).task_type);
+    const std::string text = services.stringsConst.task(services.levels.all_levelMapData(level).task_type);
     EXPECT_FALSE(text.empty() || hasChineseCharacters(text)) << "level " << level << ": " << text;
   }
 }

@@ -49,6 +49,8 @@ class GameBattleScene : public Scene {
 
   // Sends a share of the sender's force on its way; null when nothing leaves.
   JellyBall* createJellyBall(int senderIndex, double ratio, std::optional<int> receiverIndex);
+  // Where a ball walks: out of the sender, from cell to cell, and into the receiver. Empty when there is no way.
+  std::vector<Vec2> wayBetween(const Jelly& sender, const Jelly& receiver) const;
   void recieveJellyBall(Jelly& target, const JellyBall& ball);
   // Takes the shots that chase it along.
   void removeBall(JellyBall& ball);
@@ -85,7 +87,7 @@ class GameBattleScene : public Scene {
   void drain(Jelly& jelly);
 
   JellyBall* launchBall(Jelly& sender, double ratio, const Jelly& receiver);
-  void walk(JellyBall& ball, const std::vector<Vec2>& path, Vec2 finalDestination, double speed);
+  void walk(JellyBall& ball, const std::vector<Vec2>& way, double speed);
 
   void attack(Jelly& target, const JellyBall& ball);
   void hold(Jelly& target, double rest);

@@ -1,6 +1,7 @@
 // Balls from their sending to the end of their walk, and the shots that chase them.
 
 #include <algorithm>
+#include <span>
 
 #include "battle/depths.h"
 #include "battle/game_battle_scene.h"
@@ -71,22 +72,30 @@ JellyBall* GameBattleScene::launchBall(Jelly& sender, double ratio, const Jelly&
   sender.redrawFill();
   sender.squashToSend();
 
-  const Vec2 belowCentre{0, receiver.jellyType == Kind::Evolution ? -10.0 : -25.0};
-  const Vec2 start = sender.place + belowCentre;
-  const Vec2 finalDestination = receiver.place + belowCentre;
-  const std::vector<Vec2> path = findPath(services, start, finalDestination);
-  if (path.empty()) {
+  const std::vector<Vec2> way = wayBetween(sender, receiver);
+  if (way.empty()) {
     util::cclog(services.console, "jellyBall can't find the way to destination, pls check");
     return nullptr;
   }
-  auto& ball = layer_->add<JellyBall>({.at = start, .depth = depth::kBalls, .scale = kVanishedScale}, sender,
+  auto& ball = layer_->add<JellyBall>({.at = way.front(), .depth = depth::kBalls, .scale = kVanishedScale}, sender,
                                       receiver.jellyIndex, force);
   all_BallArray.push_back(&ball);
-  walk(ball, path, finalDestination, ballSpeedOf(sender));
+  walk(ball, way, ballSpeedOf(sender));
   return &ball;
 }
 
-void GameBattleScene::walk(JellyBall& ball, const std::vector<Vec2>& path, Vec2 finalDestination, double speed) {
+std::vector<Vec2> GameBattleScene::wayBetween(const Jelly& sender, const Jelly& receiver) const {
+  const Vec2 belowCentre{0, receiver.jellyType == Kind::Evolution ? -10.0 : -25.0};
+  std::vector<Vec2> way = findPath(services, sender.place + belowCentre, receiver.place + belowCentre);
+  if (way.empty()) return way;
+  way.insert(way.begin(), sender.place + belowCentre);
+  way.push_back(receiver.place + belowCentre);
+  return way;
+}
+
+void GameBattleScene::walk(JellyBall& ball, const std::vector<Vec2>& way, double speed) {
+  const std::span path(way.begin() + 1, way.end() - 1);
+  const Vec2 finalDestination = way.back();
   const auto secondsFor = [speed](double distance) { return distance / (kStepsPerSecond * speed); };
   const double firstLeg = secondsFor((path.front() - ball.position()).length());
   const double lastLeg = secondsFor((finalDestination - path.back()).length());

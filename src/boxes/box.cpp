@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/tags.h"
+
 namespace wobble {
 namespace {
 
@@ -10,10 +12,8 @@ constexpr double kUnhittableScale = 0.001;
 constexpr double kPopInSeconds = 0.3;
 constexpr double kDropSeconds = 0.5;
 
-// The menus of the two openers; both number their buttons from 1 to 5.
-constexpr int kBattleMenuTag = 0;
+// The menus of both openers number their buttons from 1 to 5.
 constexpr int kLastButtonTag = 5;
-constexpr int kPauseButtonTag = 5;
 
 void disableMenus(Node& node) {
   if (auto* menu = dynamic_cast<Menu*>(&node)) menu->setEnabled(false);
@@ -46,12 +46,12 @@ Box& Box::openOver(Node& opener, std::unique_ptr<Box> box) {
 
 Box& Box::hideOpenerButtons(OpenerButtons buttons) {
   const bool onMap = buttons == OpenerButtons::SideMenu;
-  const Node* menu = parent()->childByTag(onMap ? kSideMenuTag : kBattleMenuTag);
-  for (int tag = 1; menu != nullptr && tag <= kLastButtonTag; ++tag) {
-    Node* button = menu->childByTag(tag);
+  const Node* menu = parent()->childByTag(onMap ? kSideMenuTag : tag::kBattleMenu);
+  for (int number = 1; menu != nullptr && number <= kLastButtonTag; ++number) {
+    Node* button = menu->childByTag(number);
     if (button == nullptr) continue;
-    hiddenButtons_.push_back({*button, onMap && tag != kSettingsButtonTag ? kSideButtonScale : 1});
-    if (!onMap && tag == kPauseButtonTag) continue;
+    hiddenButtons_.push_back({*button, onMap && number != kSettingsButtonTag ? kSideButtonScale : 1});
+    if (!onMap && number == tag::kPauseButton) continue;
     // A box that is closed before the button has shrunk leaves it in view.
     button->runAction(sequence(scaleTo(kZoomSeconds, kTinyScale), call([button, box = Handle<Box>(*this)] {
                                  if (box && !box->dismissed_) button->setVisible(false);

@@ -29,7 +29,7 @@ VirtualDesktop::~VirtualDesktop() = default;
 Process& VirtualDesktop::start(const std::string& commandLine) {
   game_.reset();
   const std::string environment = fmt::format(
-      "env -i PATH=\"$PATH\" LSAN_OPTIONS=\"$LSAN_OPTIONS\" HOME='{}' DISPLAY={} SDL_AUDIODRIVER=none "
+      "env -i PATH=\"$PATH\" HOME='{}' DISPLAY={} SDL_AUDIODRIVER=none "
       "DBUS_SESSION_BUS_ADDRESS=disabled:",
       home_.path().string(), display_);
   game_ = std::make_unique<Process>(environment + ' ' + commandLine);
@@ -44,8 +44,6 @@ Process& VirtualDesktop::launch(const std::string& commandLine) {
     return connection_->window != 0;
   });
   if (!appeared) throw std::runtime_error("no window appeared: " + game_->errors());
-  XMoveWindow(connection_->display.get(), connection_->window, 0, 0);
-  XSync(connection_->display.get(), False);
   return *game_;
 }
 
@@ -70,6 +68,8 @@ Bitmap VirtualDesktop::screenshot() const {
 }
 
 void VirtualDesktop::operate(const std::string& commands) const {
+  XMoveWindow(connection_->display.get(), connection_->window, 0, 0);
+  XSync(connection_->display.get(), False);
   Process tool(fmt::format("env DISPLAY={} xdotool {}", display_, commands));
   if (tool.exitStatus() != 0) throw std::runtime_error(tool.errors());
 }

@@ -10,7 +10,10 @@ constexpr int kBehindJellies = 0;
 constexpr int kJellies = 1;
 constexpr int kOverJellies = 2;
 constexpr int kBalls = 3;
+constexpr int kGuider = 10;
 constexpr int kMenu = 11;
 constexpr int kOverMenu = 12;
+constexpr int kTip = 17;
+constexpr int kBubble = 18;
 
 }  // namespace wobble::depth

@@ -11,9 +11,10 @@ constexpr double kDragReach = 110;
 
 }  // namespace
 
-BattleTouch::BattleTouch(BattleScreenState& screen, Selection& selection)
+BattleTouch::BattleTouch(BattleScreenState& screen, Selection& selection, Tutorial& tutorial)
     : screen_(screen),
       selection_(selection),
+      tutorial_(tutorial),
       fingerMarker_(screen.layer.add<Sprite>({.depth = depth::kBalls, .tag = tag::kFingerMarker, .visible = false},
                                              REPATHXG + "fingerBg.png")),
       dragLine_(screen.layer.add<Sprite>({.depth = depth::kGround, .tag = tag::kDragLine, .visible = false},
@@ -26,6 +27,8 @@ BattleTouch::BattleTouch(BattleScreenState& screen, Selection& selection)
 }
 
 Claim BattleTouch::touchBegan(Vec2 point) {
+  const GuideVerdict verdict = tutorial_.guideBeganGate(point);
+  if (verdict != GuideVerdict::Pass) return verdict == GuideVerdict::Claim ? Claim::Share : Claim::Refuse;
   if (isCharmArmed()) {
     charm::aim(screen_.battle, point);
   } else {
@@ -56,6 +59,7 @@ void BattleTouch::tapJellies(Vec2 point) {
 }
 
 void BattleTouch::touchMoved(Vec2 point) {
+  if (tutorial_.guideMovedGate()) return;
   if (isCharmArmed()) {
     charm::trackAim(screen_.battle, point);
     return;
@@ -85,7 +89,7 @@ void BattleTouch::findReceiver(const Jelly& firstSender, Vec2 point) {
       return;
     }
     if (isInReach && jelly != &firstSender) {
-      selection_.setReceiver(*jelly);
+      if (tutorial_.guideReceiverAllowed(*jelly)) selection_.setReceiver(*jelly);
       return;
     }
   }
@@ -97,7 +101,8 @@ void BattleTouch::touchEnded(Vec2 point) {
   if (isCharmArmed()) {
     charm::convertAimed(screen_.battle);
   } else if (screen_.selectedSenders && screen_.selectedReceiver) {
-    giveOrder(screen_.battle.jelly(*screen_.selectedReceiver));
+    if (tutorial_.guideEndedGate(point) == GuideVerdict::Pass)
+      giveOrder(screen_.battle.jelly(*screen_.selectedReceiver));
   } else {
     pokeWobble(point);
   }

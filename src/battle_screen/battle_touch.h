@@ -1,13 +1,14 @@
 #pragma once
 
 #include "battle_screen/selection.h"
+#include "battle_screen/tutorial/tutorial.h"
 
 namespace wobble {
 
 // Turns the one finger on the battlefield into the player's orders: choose, aim, then send or cast.
 class BattleTouch {
  public:
-  BattleTouch(BattleScreenState& screen, Selection& selection);
+  BattleTouch(BattleScreenState& screen, Selection& selection, Tutorial& tutorial);
 
  private:
   Claim touchBegan(Vec2 point);
@@ -26,6 +27,7 @@ class BattleTouch {
 
   BattleScreenState& screen_;
   Selection& selection_;
+  Tutorial& tutorial_;
   Sprite& fingerMarker_;
   Sprite& dragLine_;
   const Size wholeLine_;

@@ -60,6 +60,7 @@ void GameBattleLayer::updateBattleFrame() {
   GameBattleScene& battle = screen_.battle;
 
   const FrameCensus census(battle);
+  tutorial_.guidePropGating();
   if (census.greyCount == 0) {
     charm::giveBack(battle);
     hud_.propButton(PropKind::Meihuo).setEnabled(false);
@@ -75,7 +76,12 @@ void GameBattleLayer::updateBattleFrame() {
   hud_.refreshStarBar();
 
   moveShots(battle);
-  fireGuards(battle);
+  if (fireGuards(battle)) tutorial_.guideShotHook();
+  for (const Jelly* jelly : battle.all_JellyArray) {
+    if (jelly->charge.gatherstatus == GatherStatus::FreezeReady) tutorial_.guideChargeReadyHook(*jelly);
+  }
+  tutorial_.watchLesson();
+  tutorial_.guideButtonGating();
   outcome_.checkBattleEnd(census);
 }
 
@@ -89,16 +95,20 @@ void GameBattleLayer::openPropBox(PropKind prop) {
 }
 
 void GameBattleLayer::onUpgrade(Jelly& jelly) {
-  screen_.battle.updateJelly(jelly);
-  selection_.clearSelection();
+  const GuideVerdict verdict = tutorial_.guideTapHook(tag::kUpgradeButton);
+  if (verdict != GuideVerdict::Refuse) screen_.battle.updateJelly(jelly);
+  if (verdict == GuideVerdict::Pass) selection_.clearSelection();
 }
 
 void GameBattleLayer::onEvolve(Jelly& jelly, Kind kind) {
   if (screen_.battle.upgradeJelly(jelly, kind)) selection_.controlsOf(jelly).removeEvolveButtons();
   selection_.clearSelection();
+  if (kind == Kind::Barrack) tutorial_.guideTapHook(tag::kEvolveToBarrack);
 }
 
 void GameBattleLayer::onStartCharge(Jelly& jelly, Skill skill) {
+  constexpr std::array kButtons{tag::kChargeFreeze, tag::kChargeInfect, tag::kChargeControl};
+  if (tutorial_.guideTapHook(rowOf(kButtons, skill)) == GuideVerdict::Refuse) return;
   jelly.charge.start(skill, screen_.battle.chargeTimeOf(jelly, skill));
   selection_.clearSelection();
 }
@@ -121,7 +131,9 @@ void GameBattleLayer::onPause() {
 
 void GameBattleLayer::onProp(PropKind prop, const MenuItem& button) {
   if (!screen_.state.isRunning()) return;
-  if (prop == PropKind::Meihuo) {
+  if (tutorial_.guideTapHook(button.tag()) == GuideVerdict::Refuse) {
+    screen_.services.music.soundButtons();
+  } else if (prop == PropKind::Meihuo) {
     screen_.battle.prop.meihuoFunc(button);
   } else {
     screen_.battle.prop.timedPropFunc(prop, button);
@@ -130,6 +142,7 @@ void GameBattleLayer::onProp(PropKind prop, const MenuItem& button) {
 
 void GameBattleLayer::selectAllBarracks() {
   screen_.services.music.soundButtons();
+  tutorial_.guideSelectAllHook();
   selection_.chooseAllBarracks();
 }
 

@@ -19,6 +19,8 @@ class GameBattleLayer : public Layer, private BattleScreen, private JellyTaps {
   GameBattleLayer(Director& director, GameBattleScene& battle);
 
   const BattleScreenState& screen() const { return screen_; }
+  // How far the level's lesson has come.
+  int step() const { return tutorial_.step(); }
 
  private:
   BattleScreenState buildField(GameBattleScene& battle);
@@ -43,8 +45,9 @@ class GameBattleLayer : public Layer, private BattleScreen, private JellyTaps {
   BattleScreenState screen_;
   AttributePanel attributePanel_{screen_};
   Selection selection_{screen_, *this};
-  BattleTouch touch_{screen_, selection_};
   Hud hud_{screen_, hudTaps()};
+  Tutorial tutorial_{screen_, selection_};
+  BattleTouch touch_{screen_, selection_, tutorial_};
   Outcome outcome_{screen_.battle};
   std::vector<JellyMarks> marks_;
   int frames_ = 0;

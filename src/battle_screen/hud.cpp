@@ -70,7 +70,7 @@ void Hud::addPropButton(PropKind prop, const Taps& taps) {
   screen_.layer.add<Sprite>({.at = place + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8, .visible = isOffered},
                             REPATHAN + "skillBtnBg.png");
   auto& button = screen_.battleMenu.add<MenuItem>(
-      {.at = place, .tag = tag::kFirstPropButton + static_cast<int>(prop), .scale = 0.9, .visible = isOffered},
+      {.at = place, .tag = tag::propButton(prop), .scale = 0.9, .visible = isOffered},
       MenuItem::Faces{face(picture, 0.8), face(picture, 0.9),
                       prop == PropKind::Meihuo ? face(picture + "_gray", 0.8) : nullptr},
       [tap = taps.prop, prop](int, MenuItem& item) { tap(prop, item); });

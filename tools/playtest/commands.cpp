@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "battle_screen/game_battle_layer.h"
 #include "engine/label.h"
 #include "frame/save_format.h"
 #include "host/typesetter.h"
@@ -132,7 +133,7 @@ Json describe(const GameBattleScene& battle) {
           {"all_starCount", battle.state.all_starCount},
           {"all_flag_Battling", battle.state.all_flag_Battling},
           {"all_flag_pause", battle.state.all_flag_pause},
-          {"step", 1},
+          {"step", dynamic_cast<const GameBattleLayer&>(battle.layer()).step()},
           {"jellies", jellies},
           {"balls", balls}};
 }

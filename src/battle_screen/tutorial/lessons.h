@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle_screen/tutorial/guide_overlay.h"
+#include "battle_screen/tutorial/script.h"
+
+namespace wobble {
+
+// A jelly that a lesson needs in its level's layout.
+struct Role {
+  int jelly;
+  std::optional<Side> side;  // It has to keep this for as long as the script will name it.
+  std::optional<Kind> kind;
+};
+
+// What one level teaches.
+struct Lesson {
+  int level;
+  // Shows the opening and writes the script.
+  void (*begin)(Script& script, GuideOverlay& guide);
+  std::vector<Role> roles;
+};
+
+std::optional<Lesson> lessonOf(int level);
+
+}  // namespace wobble

@@ -1,0 +1,118 @@
+// What holds for all nine lessons.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "pupil.h"
+#include "support/test_battle.h"
+
+namespace wobble {
+namespace {
+
+struct Course {
+  int level;
+  std::vector<int> steps;
+};
+const std::vector<Course> kCourses{
+    {1, {2, 4, 5}},        {2, {2, 3, 4, 5, 6, 7}},  {5, {2, 3, 4, 5, 6}},
+    {6, {2, 3, 4, 5, 6}},  {9, {2, 3, 4, 5, 6, 7}},  {11, {2, 3, 4, 5, 6, 7, 888888}},
+    {12, {2, 3, 4, 5, 6}}, {15, {2, 3, 4, 5, 6, 7}}, {17, {2, 3, 4, 5}},
+};
+
+bool liesWithin(Rect box, Rect area) {
+  return area.contains({box.x, box.y}) && area.contains({box.x + box.width, box.y + box.height});
+}
+
+void expectNothingInTheWay(Pupil& pupil) {
+  SCOPED_TRACE(fmt::format("step {}", pupil.lessonStep()));
+  const Rect screen = pupil.director().visibleArea();
+  const std::optional<Vec2> finger = pupil.finger();
+  EXPECT_TRUE(!finger || screen.contains(*finger));
+  for (const ShownNode& shown : screenContents(pupil.director())) {
+    if (shown.node->tag() != tag::kGuider && shown.node->tag() != tag::kTipImage &&
+        !shown.picture.ends_with("guideBG.png"))
+      continue;
+    if (shown.enabled) continue;  // Buttons have tags of their own.
+    EXPECT_TRUE(liesWithin(shown.box, screen)) << shown.picture;
+    EXPECT_FALSE(finger && shown.box.contains(*finger)) << shown.picture;
+  }
+}
+
+// A tap or a drag, mostly on something that reacts. The pause button is spared, as its box leads out of the battle.
+void touchAtRandom(Pupil& pupil, std::mt19937& random) {
+  const Rect screen = pupil.director().visibleArea();
+  std::vector<Vec2> places{
+      {screen.x + screen.width * (random() % 90) / 100, screen.y + screen.height * (random() % 90) / 100}};
+  for (const Jelly* jelly : pupil.battle()->all_JellyArray) places.push_back(pupil.onScreen(jelly->place));
+  for (const auto& button : pupil.layer().screen().battleMenu.children()) {
+    if (button->isVisible() && button->tag() != tag::kPauseButton)
+      places.insert(places.end(), 2, pupil.onScreen(button->position()));
+  }
+  const Vec2 from = places[random() % places.size()];
+  if (random() % 3 == 0) {
+    pupil.drag(from, places[random() % places.size()]);
+  } else {
+    pupil.tap(from);
+  }
+  pupil.step(random() % 40);
+  if (pupil.main().battleState().all_flag_pause) {
+    pupil.wait(1);
+    pupil.tapPicture("closeBtn.png");
+    pupil.wait(1);
+  }
+}
+
+class Lessons : public testing::TestWithParam<Course> {};
+
+TEST_P(Lessons, TheFingerLeadsThroughEveryStepOnEveryScreenAndInEveryLanguage) {
+  const auto& [level, steps] = GetParam();
+  for (const TestSetup& setup : {TestSetup{.language = "en", .size = {1136, 640}},
+                                 {.language = "zh", .size = {1920, 1080}},
+                                 {.language = "ko", .size = {1024, 768}},
+                                 {.language = "ja", .size = {1280, 800}}}) {
+    SCOPED_TRACE(setup.language);
+    Pupil pupil(level, setup);
+    const size_t warnings = pupil.warnings().size();
+    for (const int step : steps) {
+      pupil.followTo(step, [&] { expectNothingInTheWay(pupil); });
+      ASSERT_EQ(pupil.lessonStep(), step);
+      ASSERT_TRUE(pupil.shows("guider.png") || step != steps.back() || level == 12) << "the lesson was given up";
+    }
+    pupil.wait(4);
+    EXPECT_FALSE(pupil.finger());
+    EXPECT_FALSE(pupil.isBattleOn() && pupil.shows("guider.png"));
+    EXPECT_EQ(pupil.warnings().size(), warnings) << pupil.warnings().back();
+    EXPECT_THAT(pupil.consoleLines(), testing::Not(testing::Contains(testing::HasSubstr("未匹配"))));
+  }
+}
+
+TEST_P(Lessons, RandomTouchesAtAnyStepNeverLockThePlayerOut) {
+  const auto& [level, steps] = GetParam();
+  for (const int step : steps) {
+    for (unsigned seed = 0; seed < 8; ++seed) {
+      SCOPED_TRACE(fmt::format("step {}, seed {}", step, seed));
+      std::mt19937 random(seed * 100 + step);
+      Pupil pupil(level);
+      ASSERT_TRUE(pupil.followTo(step));
+      for (unsigned touches = 0; touches < 3 + 4 * seed && pupil.isBattleOn(); ++touches) touchAtRandom(pupil, random);
+      EXPECT_TRUE(pupil.followTo(steps.back()) || !pupil.isBattleOn()) << "stuck at step " << pupil.lessonStep();
+    }
+  }
+}
+
+TEST_P(Lessons, AreLeftOutWhereTheLayoutLacksTheirJellies) {
+  TestBattle game({.field = {{"j113", {300, 300}, 20}}, .level = GetParam().level});
+  game.tapJelly(0);
+  const auto& layer = dynamic_cast<const GameBattleLayer&>(game.rules().layer());
+  EXPECT_EQ(layer.step(), 1);
+  EXPECT_EQ(layer.screen().soleSender(), 0);
+  EXPECT_FALSE(game.shows("guider.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, Lessons, testing::ValuesIn(kCourses),
+                         [](const auto& course) { return fmt::format("Level{}", course.param.level); });
+
+}  // namespace
+}  // namespace wobble

@@ -26,6 +26,8 @@ constexpr std::array kComparisons{
     Comparison{"quietStep/110", "quietStep/11", 15},
     Comparison{"busyStep", "a 300th of its time", 1},
     Comparison{"tourMemory", "floorMemory", 200, Measure::MebibytesAbove},
+    Comparison{"MiB after 200 battles", "MiB after 20 battles", 1.02},
+    Comparison{"minimisedLoad", "1 % of a core", 1},
 };
 
 // Keeps the best figure of each benchmark, which is the one least disturbed by whatever else the computer did.
@@ -38,8 +40,8 @@ class ComparingReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const double figure = run.counters.contains("MiB") ? run.counters.at("MiB").value : run.GetAdjustedRealTime();
-      double& best = best_.try_emplace(run.run_name.function_name, figure).first->second;
-      best = std::min(best, figure);
+      keepBest(run.run_name.function_name, figure);
+      for (const auto& [name, counter] : run.counters) keepBest(name, counter.value);
     }
   }
 
@@ -49,13 +51,21 @@ class ComparingReporter : public benchmark::ConsoleReporter {
       if (!best_.contains(subject) || !best_.contains(yardstick)) continue;
       const bool isRatio = measure == Measure::Times;
       const double figure = isRatio ? best_[subject] / best_[yardstick] : best_[subject] - best_[yardstick];
-      fmt::print("{:<18} {:6.2f} {:<9} {:<19} {} the limit of {}\n", subject, figure, isRatio ? "times" : "MiB above",
+      fmt::print("{:<21} {:7.3f} {:<9} {:<20} {} the limit of {}\n", subject, figure, isRatio ? "times" : "MiB above",
                  yardstick, figure <= limit ? "within" : "OVER", limit);
     }
   }
 
  private:
-  std::map<std::string, double> best_{{"a 300th of its time", 1e6 / 60 / 300}};  // A step's, in microseconds.
+  void keepBest(const std::string& name, double figure) {
+    double& best = best_.try_emplace(name, figure).first->second;
+    best = std::min(best, figure);
+  }
+
+  std::map<std::string, double> best_{
+      {"a 300th of its time", 1e6 / 60 / 300},  // A step's, in microseconds.
+      {"1 % of a core", 10},                    // Milliseconds in a second.
+  };
 };
 
 }  // namespace

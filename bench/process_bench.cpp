@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "support/test_game.h"
 #include "support/virtual_desktop.h"
@@ -65,11 +66,27 @@ void tourMemory(benchmark::State& state) {
   }
 }
 
+// The processor time that a minimised game takes in a second. It has a sound device, and the music was playing.
+void minimisedLoad(benchmark::State& state) {
+  constexpr std::chrono::seconds kSettling{3}, kWatched{10};
+  VirtualDesktop desktop;
+  const Process& game = desktop.launch("SDL_AUDIODRIVER=dummy " + builtProgram("wobblefront"));
+  std::this_thread::sleep_for(kSettling);
+  desktop.setMinimised(true);
+  std::this_thread::sleep_for(kSettling);
+  while (state.KeepRunning()) {
+    const auto before = game.processorTime();
+    std::this_thread::sleep_for(kWatched);
+    state.SetIterationTime(std::chrono::duration<double>(game.processorTime() - before) / kWatched);
+  }
+}
+
 BENCHMARK_CAPTURE(firstPicture, floor, floorProgram())->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPicture, game, builtProgram("wobblefront"))
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(minimisedLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(floorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(tourMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -33,6 +33,13 @@ Bitmap startScreen() {
   return twin.photograph();
 }
 
+engine::Vec2 firstButton(TestGame& twin) {
+  const std::vector<ShownNode> shown = screenContents(twin.director());
+  const auto button = std::ranges::find(shown, true, &ShownNode::enabled);
+  if (button == shown.end()) throw std::runtime_error("there is no button");
+  return button->box.centre();
+}
+
 class Desktop : public testing::Test {
  protected:
   // The saves of start-up fail, and a meter that has just begun to refill gives no cause for another for minutes.
@@ -51,6 +58,27 @@ class Desktop : public testing::Test {
   bool comesToShow(const Bitmap& frame) const {
     return eventually([&] { return looksLike(desktop_.screenshot(), frame); });
   }
+  // In the window, where the twin has that point.
+  void click(TestGame& twin, engine::Vec2 point) const {
+    const Viewport viewport(twin.director().visibleArea(), twin.host().options.size);
+    const engine::Vec2 pixel = viewport.toPixels().apply(point);
+    desktop_.operate(fmt::format("mousemove {:.0f} {:.0f} click 1", pixel.x, pixel.y));
+  }
+  // Taps the twin there, and clicks the window until it has followed: a click may come before its button is ready.
+  bool follows(TestGame& twin, engine::Vec2 point) const {
+    const Bitmap before = twin.photograph();
+    twin.tap(point);
+    twin.wait(4);
+    const Bitmap after = twin.photograph();
+    if (looksLike(before, after) || !comesToShow(before)) return false;
+    const bool reacts = eventually([&] {
+      if (!looksLike(desktop_.screenshot(), before)) return true;
+      click(twin, point);
+      std::this_thread::sleep_for(500ms);
+      return false;
+    });
+    return reacts && comesToShow(after);
+  }
   PlayerRecord saved() const { return decodeSave(contentOf(desktop_.saveFile()), 0).record; }
 
   VirtualDesktop desktop_;
@@ -67,16 +95,40 @@ TEST_F(Desktop, TheWindowShowsTheLogoThenTheStartScreenInTheLocalesLanguageAndTa
   EXPECT_TRUE(comesToShow(logo));
   ASSERT_TRUE(comesToShow(title));
 
-  const std::vector<ShownNode> shown = screenContents(twin.director());
-  const auto start = std::ranges::find(shown, true, &ShownNode::enabled);
-  ASSERT_NE(start, shown.end());
-  const engine::Vec2 pixel = Viewport(twin.director().visibleArea(), {1024, 768}).toPixels().apply(start->box.centre());
-  desktop_.operate(fmt::format("mousemove {:.0f} {:.0f} click 1", pixel.x, pixel.y));
+  click(twin, firstButton(twin));
   EXPECT_TRUE(eventually([&] { return !looksLike(desktop_.screenshot(), title); }));
 
   desktop_.pressCloseButton();
   EXPECT_EQ(game.exitStatus(), 0);
   EXPECT_THAT(game.errors(), testing::Not(HasSubstr("cannot")));
+}
+
+TEST_F(Desktop, ANewPlayerWinsLevelOneWithTheMouseAndFindsLevelTwoOpenTheNextTime) {
+  const std::string program = builtProgram("wobblefront") + " --size 568x320";  // Small, for a slow computer's sake.
+  const auto reachesBattle = [this](TestGame& twin) {
+    twin.wait(2);
+    bool keepsUp = follows(twin, firstButton(twin));
+    while (keepsUp && twin.shows("closeBtn.png")) keepsUp = follows(twin, twin.picture("closeBtn.png").box.centre());
+    return keepsUp && follows(twin, twin.picture("level_cur.png").box.centre()) &&
+           follows(twin, twin.picture("greenBtnBgBig.png").box.centre());
+  };
+
+  TestGame first{{.firstLaunch = true, .size = {568, 320}, .time = std::time(nullptr)}};
+  Process& game = desktop_.launch(program);
+  ASSERT_TRUE(reachesBattle(first));
+  const GameBattleScene& battle = *first.battle();
+  for (int attack = 0; attack < 400 && saved().current_level == 1; ++attack) {
+    for (const int jelly : {0, 1}) click(first, battle.layer().toScreen().apply(battle.jelly(jelly).place));
+    std::this_thread::sleep_for(1s);
+  }
+  desktop_.pressCloseButton();
+  ASSERT_EQ(game.exitStatus(), 0) << game.errors();
+  ASSERT_GT(saved().level(1).passStarNum, 0);
+
+  TestGame second{{.saveFile = contentOf(desktop_.saveFile()), .size = {568, 320}, .time = std::time(nullptr)}};
+  desktop_.launch(program);
+  ASSERT_TRUE(reachesBattle(second));
+  EXPECT_EQ(second.battle()->level(), 2);
 }
 
 TEST_F(Desktop, EveryWayOutSavesWhatWasStillUnsaved) {

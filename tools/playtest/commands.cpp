@@ -45,6 +45,11 @@ Json touch(HeadlessGame& game, const Words& words) {
   return {};
 }
 
+Json cancel(HeadlessGame& game, const Words& /*words*/) {
+  game.pointer().cancel();
+  return {};
+}
+
 Json tap(HeadlessGame& game, const Words& words) {
   game.tap(pointIn(words));
   return {};
@@ -157,6 +162,7 @@ constexpr std::array kCommands = std::to_array<Command>({
     {"down", 2, touch<&Pointer::down>},
     {"move", 2, touch<&Pointer::move>},
     {"up", 2, touch<&Pointer::up>},
+    {"cancel", 0, cancel},
     {"tap", 2, tap},
     {"map", 0, map},
     {"level", 1, level},

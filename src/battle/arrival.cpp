@@ -108,10 +108,10 @@ void GameBattleScene::takeStar(Jelly& jelly) {
   createStarAction(*layer_->childByTag(tag::kHudStar2), *jelly.starMarker);
 }
 
-void GameBattleScene::takeSpoils(Jelly& jelly) {
+void GameBattleScene::takeSpoils(Jelly& jelly, PickUp how) {
   takeStar(jelly);
   if (jelly.haveProp == PropDrop::Candidate || jelly.haveProp == PropDrop::Falling) services.music.soundGet();
-  pickUpProp(jelly);
+  pickUpProp(jelly, how);
 }
 
 // The star counts only once it has landed, and only one does, however many a layout hands out.

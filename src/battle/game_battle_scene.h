@@ -58,9 +58,9 @@ class GameBattleScene : public Scene {
 
   // For a jelly that the player has just won or frozen; each does nothing if there is nothing to take.
   void takeStar(Jelly& jelly);
-  void pickUpProp(Jelly& jelly);
+  void pickUpProp(Jelly& jelly, PickUp how = PickUp::Plain);
   // Both, for a jelly won over by control or the charm. Even a prop that is still to come makes its sound.
-  void takeSpoils(Jelly& jelly);
+  void takeSpoils(Jelly& jelly, PickUp how = PickUp::Plain);
   // A jelly that can no longer pay for its skill goes back to idle.
   static void cancelUnpaidCharge(Jelly& jelly);
   // Once a slow cycle: lets a prop fall on the jelly when its time has come.

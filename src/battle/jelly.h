@@ -49,8 +49,10 @@ class Jelly : public Sprite {
 
   // Makes shell, fill, eyes, cap and smoke agree with kind, level, side and status.
   void redraw();
-  // The cheaper part of that, for when only the force or the capacity has changed.
+  // Only what a change of force or capacity touches.
   void redrawFill();
+  // Only the cap and the smoke.
+  void redrawStatus();
   // Once a frame: the label turns yellow at the capacity, and a boss's bar follows its force.
   void redrawGauges();
   void becomeDestroyedBoss();
@@ -99,7 +101,6 @@ class Jelly : public Sprite {
   bool clickActionNotEnd = false;
 
  private:
-  void redrawStatus();
   // Scales it with its feet staying on the ground.
   ActionPtr squash(double seconds, Vec2 scale, double lift) const;
   void settle();

@@ -12,8 +12,9 @@ namespace {
 constexpr int kMostRunningProps = 2;
 
 // Which of the two running props makes room for a third when they have the same time left.
-constexpr PropKind loserOfTie(PropKind newcomer) {
-  return newcomer == PropKind::Strengthen ? PropKind::SpeedUp : PropKind::Strengthen;
+constexpr PropKind loserOfTie(PropKind newcomer, PickUp how) {
+  if (newcomer != PropKind::Strengthen) return PropKind::Strengthen;
+  return how == PickUp::ByCharm ? PropKind::GrowthSubstance : PropKind::SpeedUp;
 }
 
 }  // namespace
@@ -54,13 +55,13 @@ void Prop::offerMore(PropKind prop, const MenuItem& button) {
   battle_.screen().openPropBox(prop);
 }
 
-void Prop::take(PropKind prop) {
+void Prop::take(PropKind prop, PickUp how) {
   if (remainTime(prop)) {
     rowOf(timed_, prop).remainTime = propDuration;
     return;
   }
   if (all_usingPropCount() == kMostRunningProps) {
-    PropKind shortest = loserOfTie(prop);
+    PropKind shortest = loserOfTie(prop, how);
     for (const PropKind other : kTimedProps) {
       if (other != prop && remainTime(other) < remainTime(shortest)) shortest = other;
     }
@@ -82,11 +83,13 @@ void Prop::countDown() {
 }
 
 int Prop::all_usingPropCount() const {
-  return static_cast<int>(std::ranges::count_if(timed_, [](const Timed& timed) { return timed.remainTime.has_value(); }));
+  return static_cast<int>(
+      std::ranges::count_if(timed_, [](const Timed& timed) { return timed.remainTime.has_value(); }));
 }
 
 std::optional<PropKind> Prop::leading() const {
-  const PropKind longest = *std::ranges::max_element(kTimedProps, {}, [this](PropKind prop) { return remainTime(prop); });
+  const PropKind longest =
+      *std::ranges::max_element(kTimedProps, {}, [this](PropKind prop) { return remainTime(prop); });
   return remainTime(longest) ? std::optional(longest) : std::nullopt;
 }
 
@@ -139,7 +142,8 @@ void Prop::showBadge(PropKind prop) {
                                             .tag = tag::kFirstPropBadge + static_cast<int>(prop),
                                             .scale = 1.2},
                                            REPATHBJ + rowOf(all_table_Props, prop).badge);
-  timed.label = timed.badge->add<Label>({.at = {65, 26}, .tag = kCaptionTag}, std::to_string(propDuration), gameFont(24));
+  timed.label =
+      timed.badge->add<Label>({.at = {65, 26}, .tag = kCaptionTag}, std::to_string(propDuration), gameFont(24));
   util::sheetShiftIn(battle_.services, *timed.badge, place.y);
 }
 

@@ -28,6 +28,9 @@ inline constexpr std::array<PropEntry, kPropKinds.size()> all_table_Props{{
 inline constexpr std::array kTimedProps{PropKind::SpeedUp, PropKind::GrowthSubstance, PropKind::Strengthen};
 constexpr int propDuration = 40;  // Slow cycles. A prop ends one cycle after it has counted down to 0.
 
+// How the player came by a prop that lay on a jelly.
+enum class PickUp { Plain, ByCharm };
+
 // The props of one battle: which timed ones run, their badges, and whether the charm is armed.
 class Prop {
  public:
@@ -38,7 +41,7 @@ class Prop {
   void meihuoFunc(const MenuItem& button);
 
   // A prop that was picked up: it starts afresh, if need be in place of the running one with the least time left.
-  void take(PropKind prop);
+  void take(PropKind prop, PickUp how = PickUp::Plain);
   // Once a slow cycle.
   void countDown();
 

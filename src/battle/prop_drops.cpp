@@ -41,23 +41,26 @@ void GameBattleScene::startPropDrop(Jelly& jelly) {
   const PropKind kind = drawProp(services.random);
   const double sky = services.res.screenHeight;
   const double top = jelly.place.y + jelly.boundingBox().height / 2;
-  jelly.propIcon = layer_->add<Sprite>(
-      {.at = {jelly.place.x, sky + 80}, .depth = depth::kOverJellies, .tag = tag::kPropIcon, .scale = 0.6},
-      REPATHAN + rowOf(all_table_Props, kind).icon);
+  const Vec2 outOfSight{jelly.place.x, sky + 80 + services.res.DistanceY};
+  auto& icon =
+      layer_->add<Sprite>({.at = outOfSight, .depth = depth::kOverJellies, .tag = tag::kPropIcon, .scale = 0.6},
+                          REPATHAN + rowOf(all_table_Props, kind).icon);
+  icon.add<Sprite>({.at = icon.size().centre(), .depth = -1}, REPATHXG + "propGlow.png");
+  jelly.propIcon = icon;
   const auto land = [this, &jelly, kind] {
     jelly.haveProp = lying(kind);
     if (jelly.isBlue()) pickUpProp(jelly);
   };
-  jelly.propIcon->runAction(sequence(moveTo((sky - top + 100) / kFallingSpeed, {jelly.place.x, top - 25}), call(land)));
+  icon.runAction(sequence(moveTo((sky - top + 100) / kFallingSpeed, {jelly.place.x, top - 25}), call(land)));
 }
 
-void GameBattleScene::pickUpProp(Jelly& jelly) {
+void GameBattleScene::pickUpProp(Jelly& jelly, PickUp how) {
   for (const PropKind kind : kTimedProps) {
     if (jelly.haveProp != lying(kind)) continue;
     services.music.soundGet();
     jelly.haveProp = PropDrop::None;
     jelly.propIcon.remove();
-    prop.take(kind);
+    prop.take(kind, how);
   }
 }
 

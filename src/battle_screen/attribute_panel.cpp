@@ -20,7 +20,7 @@ constexpr std::array<Attribute, 4> kAttributes{{
 
 constexpr Vec2 kPlateScale{0.85, 0.8};
 constexpr double kValuesScale = 1.1;
-constexpr double kIconWidth = 22;
+constexpr Size kValueRoom{36, 36};  // A long figure shrinks rather than touch an icon.
 
 void toggleTip(Node& tip) {
   constexpr double kFadeSeconds = 0.5;
@@ -38,9 +38,8 @@ AttributePanel::AttributePanel(BattleScreenState& screen)
   panelValues_.setScale(kValuesScale);
   for (int i = 0; const Attribute& attribute : kAttributes) {
     panelValues_.add<Sprite>({.at = {attribute.iconX, 0}}, REPATHBJ + attribute.icon);
-    const Size room{2 * (attribute.valueX - attribute.iconX) - kIconWidth, 36};
-    values_.at(i) =
-        &panelValues_.add<Label>({.at = {attribute.valueX, 0}, .depth = 2, .tag = i + 1}, "", gameFont(24, {}, room));
+    values_.at(i) = &panelValues_.add<Label>({.at = {attribute.valueX, 0}, .depth = 2, .tag = i + 1}, "",
+                                             gameFont(24, {}, kValueRoom));
     ++i;
   }
   // The words are laid out on the plate, but slide with the values: under the colour picture they could not be read.
@@ -66,7 +65,7 @@ void AttributePanel::addHelp(Node& plate) const {
   const Services& services = screen_.services;
   const Size size = plate.size();
   auto& helpTip = plate.add<Sprite>({.at = {size.width / 2, -60}, .scale = 0.7, .visible = false},
-                                               services.translation.picture(REPATHENTITY + "guidetip_1"));
+                                    services.translation.picture(REPATHENTITY + "guidetip_1"));
   plate.add<Menu>({}).add<MenuItem>(
       {.at = {size.width + 20, size.height / 2 - 5}},
       MenuItem::Faces{.normal = std::make_unique<Sprite>(services.director, REPATHAN + "helpIcon.png")},

@@ -10,14 +10,15 @@ constexpr double kRedrawDelay = 0.1;
 void charmConvert(GameBattleScene& battle, Jelly& jelly) {
   jelly.magicStatus = MagicStatus::Normal;
   jelly.redraw();
-  battle.takeSpoils(jelly);
+  battle.takeSpoils(jelly, PickUp::ByCharm);
 }
 
 }  // namespace
 
 void aim(GameBattleScene& battle, Vec2 point) {
   const auto& jellies = battle.all_JellyArray;
-  const auto hit = std::ranges::find_if(jellies, [point](Jelly* jelly) { return jelly->isGrey() && hitJelly(*jelly, point); });
+  const auto hit =
+      std::ranges::find_if(jellies, [point](Jelly* jelly) { return jelly->isGrey() && hitJelly(*jelly, point); });
   battle.prop.all_meihuoJellyIndex = hit == jellies.end() ? std::nullopt : std::optional((*hit)->jellyIndex);
 }
 

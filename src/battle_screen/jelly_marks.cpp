@@ -46,7 +46,8 @@ void JellyMarks::addChargeBars() {
   const std::string folder = REPATHENTITY + "jelly/";
   for (const Skill skill : kSkills) {
     const SkillMarks& marks = rowOf(kSkillMarks, skill);
-    const Slider::Pictures pictures{folder + marks.bar + "Bg.png", folder + marks.bar + ".png", folder + "sliderThumb.png"};
+    const Slider::Pictures pictures{folder + marks.bar + "Bg.png", folder + marks.bar + ".png",
+                                    folder + "sliderThumb.png"};
     rowOf(chargeBars_, skill) = screen_.layer.add<Slider>({.at = jelly_.place - Vec2{0, jelly_.size().height / 2 + 5},
                                                            .depth = depth::kBalls,
                                                            .tag = marks.barTag + jelly_.jellyIndex,
@@ -102,7 +103,7 @@ void JellyMarks::refreshCharmRipples() {
     if (!wanted) {
       ripple.remove();
     } else if (!ripple) {
-      ripple = screen_.layer.add<Sprite>({.at = jelly_.place, .depth = depth::kBehindJellies, .scale = kTiny},
+      ripple = screen_.layer.add<Sprite>({.at = jelly_.place, .depth = depth::kOverJellies, .scale = kTiny},
                                          REPATHXG + "meihuoOnJ.png");
       ripple->runAction(sequence(
           delay(wait), repeatForever(sequence(fadeIn(0.1), together(scaleTo(1, 1.4), fadeOut(1)), scaleTo(0, kTiny)))));

@@ -22,7 +22,7 @@ void infect(GameBattleScene& battle, const Jelly& /*caster*/, Jelly& target) {
   target.finishConversion();
   target.magicStatus = MagicStatus::Infected;
   target.charge.drop();
-  target.redraw();
+  target.redrawStatus();
 }
 
 void control(GameBattleScene& battle, const Jelly& caster, Jelly& target) {

@@ -58,17 +58,19 @@ TEST(Props, APickedUpThirdEndsTheOneWithLeastTimeLeft) {
     PropKind first, second;
     int cyclesBetween;
     PropKind picked, ended;
+    PickUp how = PickUp::Plain;
   };
   for (const Case& c : {Case{GrowthSubstance, Strengthen, 0, SpeedUp, Strengthen},
                         {GrowthSubstance, Strengthen, 1, SpeedUp, GrowthSubstance},
                         {SpeedUp, Strengthen, 0, GrowthSubstance, Strengthen},
-                        {SpeedUp, GrowthSubstance, 0, Strengthen, SpeedUp}}) {
+                        {SpeedUp, GrowthSubstance, 0, Strengthen, SpeedUp},
+                        {SpeedUp, GrowthSubstance, 0, Strengthen, GrowthSubstance, PickUp::ByCharm}}) {
     TestBattle game(stocked());
     Prop& props = game.rules().prop;
     props.take(c.first);
     game.awaitCycles(c.cyclesBetween);
     props.take(c.second);
-    props.take(c.picked);
+    props.take(c.picked, c.how);
     EXPECT_EQ(props.remainTime(c.ended), std::nullopt);
     EXPECT_EQ(props.all_usingPropCount(), 2);
   }

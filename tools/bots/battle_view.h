@@ -52,7 +52,7 @@ struct BattleView {
   std::vector<SeenJelly> jellies;
   std::vector<SeenBall> balls;
   // The shortest way round the obstacles from one jelly to another.
-  std::function<std::vector<Vec2>(int, int)> way;
+  std::function<std::vector<Vec2>(int from, int to)> way;
 
   std::map<int, Vec2> buttons;  // Those that are shown and enabled, by their tags.
   bool showsSenderRing = false;

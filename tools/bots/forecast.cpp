@@ -7,14 +7,27 @@
 namespace wobble::bots {
 namespace {
 
-constexpr int kBeatsPerLook = 4;
-constexpr double kWin = 150;
-constexpr double kBrokenTask = 400;
+// In beats: the standing is averaged over looks from `kFirstLook` to the horizon.
+constexpr int kHorizon = 52, kFirstLook = 8, kBeatsPerLook = 4;
+
+constexpr std::array<Habit, 4> kHabits{{{0.65, 1, 3}, {0.9, 3, 4}, {0.5, 2, 2}, {0.75, 0, 3}}};
+constexpr double kCaution = 0.6;  // How far the worst of them counts, rather than their mean.
+
+// Worths, in points of blue force.
+constexpr double kWin = 150, kBrokenTask = 400;
+constexpr double kBarrack = 15, kGuard = 12, kGuardLevel = 5, kMagic = 35, kMagicLevel = 14, kBoss = 50, kSick = 5;
+constexpr double kPointInFlight = 0.9;
+
 constexpr double kFar = 1e5;  // More than any route is long.
 
 int opponentPaceOn(int level) {
   if (level < 15) return 9;
   return level < 25 ? 7 : 4;
+}
+
+void raise(Piece& piece) {
+  piece.force -= piece.stats.updateComsume;
+  piece.stats = statsOf(piece.kind, ++piece.level);
 }
 
 }  // namespace
@@ -24,9 +37,29 @@ Forecast::Forecast(const Position& start, const Routes& routes, const Aims& aims
   for (const Skill skill : kSkills) rowOf(prizes_, skill) = prizeOf(skill);
 }
 
-// The nearer future counts for more, being the surer.
-double Forecast::judge(const Plan& plan, double sendingFullness) {
-  const int kHorizon = static_cast<int>(56);
+// Nobody knows just what the opponent will do, so an idea has to do well against several habits. One that starts
+// badly is dropped at once.
+std::optional<Plan> Forecast::bestOf(const std::vector<Plan>& ideas, const Plan& standing, double bar) {
+  std::array<double, kHabits.size()> before{};
+  std::ranges::transform(kHabits, before.begin(), [&](const Habit& habit) { return judge(standing, habit); });
+  std::optional<Plan> best;
+  for (const Plan& idea : ideas) {
+    double mean = 0;
+    double worst = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < kHabits.size() && (i == 0 || mean > std::min(bar, bar / 2)); ++i) {
+      const double gain = judge(idea, kHabits.at(i)) - before.at(i);
+      mean += (gain - mean) / static_cast<double>(i + 1);
+      worst = std::min(worst, gain);
+    }
+    if (const double gain = std::lerp(mean, worst, kCaution); gain > bar) {
+      bar = gain;
+      best = idea;
+    }
+  }
+  return best;
+}
+
+double Forecast::judge(const Plan& plan, const Habit& habit) {
   now_ = start_;
   wonStar_ = false;
   loadedAt_.fill(0);
@@ -34,14 +67,26 @@ double Forecast::judge(const Plan& plan, double sendingFullness) {
   double sum = 0;
   for (beat_ = 0; beat_ < kHorizon; ++beat_) {
     for (; order != plan.end() && order->beat + order->touches() - 1 <= beat_; ++order) obey(*order);
-    if (beat_ % opponentPace_ == opponentPace_ / 2) moveOpponent(sendingFullness);
+    if (beat_ % opponentPace_ == habit.firstTurn) moveOpponent(habit);
     fly();
     if (beat_ % 2 == 1) produce(2 * kCyclesPerBeat);
     if (beat_ % kBeatsPerLook != kBeatsPerLook - 1) continue;
     if (order == plan.end() && beat_ > kBeatsPerLook) keepHouse();
-    if (beat_ > 16) sum += standing();
+    if (beat_ > kFirstLook) sum += standing();
   }
-  return sum * kBeatsPerLook / (kHorizon - 16);
+  return sum * kBeatsPerLook / (kHorizon - kFirstLook) - effortOf(plan);
+}
+
+// Sending is a risk that a rough forecast makes too little of; growing is better done now than left to `keepHouse`.
+double Forecast::effortOf(const Plan& plan) const {
+  constexpr std::array kByVerb{0.3, 2.0, -2.0, -8.0, -10.0};
+  constexpr double kRiskOfAPoint = 0.05;
+  double effort = 0;
+  for (const Order& order : plan) {
+    effort += rowOf(kByVerb, order.verb);
+    if (order.verb == Order::Verb::Send) effort += kRiskOfAPoint * start_.pieces[order.jelly].force / 2;
+  }
+  return effort;
 }
 
 void Forecast::obey(const Order& order) {
@@ -93,9 +138,7 @@ void Forecast::send(int from, int to, double share) {
 }
 
 void Forecast::levelUp(Piece& piece) const {
-  if (piece.force < piece.stats.updateComsume || !aims_.mayLevelUp(piece)) return;
-  piece.force -= piece.stats.updateComsume;
-  piece.stats = statsOf(piece.kind, ++piece.level);
+  if (piece.mayLevelUp(aims_)) raise(piece);
 }
 
 void Forecast::evolve(Piece& piece, Kind kind) const {
@@ -128,7 +171,7 @@ void Forecast::cast(Piece& caster, Piece& victim) {
   }
 }
 
-void Forecast::moveOpponent(double sendingFullness) {
+void Forecast::moveOpponent(const Habit& habit) {
   const auto charger =
       std::ranges::find_if(now_.pieces, [](const Piece& piece) { return piece.isBlue() && piece.skill; });
   for (int index = 0; index < now_.count(); ++index) {
@@ -140,7 +183,9 @@ void Forecast::moveOpponent(double sendingFullness) {
       evolve(piece, Kind::Barrack);
     } else if (charger != now_.pieces.end()) {
       if (piece.force >= 30) send(index, static_cast<int>(charger - now_.pieces.begin()), 0.5);
-    } else if (piece.force >= sendingFullness * piece.stats.maxStorage || !piece.isWell()) {
+    } else if (!piece.seemsGrown && piece.isWell() && !piece.isBoss() && piece.level < habit.topLevel) {
+      if (piece.force >= piece.stats.updateComsume + 5) raise(piece);
+    } else if (piece.force >= habit.sendingFullness * piece.stats.maxStorage || !piece.isWell()) {
       if (const std::optional<int> target = opponentTarget(index)) send(index, *target, 0.55);
     }
   }
@@ -160,16 +205,18 @@ void Forecast::moveOpponentMagic(Piece& magic) {
   }
 }
 
-// A side goes for what it has lost, then for the nearest grey barrack, then for the weakest that is not a computer's.
+// A side goes for what it has lost or is weak in, then for the nearest grey barrack, then for the weakest that is not a
+// computer's.
 std::optional<int> Forecast::opponentTarget(int from) const {
   const Side side = now_.pieces[from].side;
   std::optional<int> target;
   double least = std::numeric_limits<double>::infinity();
   for (int to = 0; to < now_.count(); ++to) {
     const Piece& piece = now_.pieces[to];
-    if (piece.side == side || piece.isDestroyed) continue;
+    if (to == from || piece.isDestroyed) continue;
+    if (piece.side == side && (piece.claimant != side || piece.force >= 0.3 * piece.stats.maxStorage)) continue;
     double rank = routes_.between(from, to).length;
-    if (piece.firstSide != side) {
+    if (piece.claimant != side) {
       if (isComputer(piece.side)) continue;
       rank += piece.side == Side::Grey && piece.isProducer() ? kFar : kFar * (2 + piece.strength());
     }
@@ -250,13 +297,14 @@ double Forecast::standing() const {
       total -= aims_.boldness * worthOf(piece);
     } else if (piece.hasStar && aims_.star > 0) {
       isStarLeft = true;
-      total -= 0.5 * piece.strength();
+      total -= piece.strength() / 2;
     }
   }
-  for (const Flight& flight : now_.flights) total += flight.force * (flight.side == Side::Blue ? 0.9 : -aims_.boldness);
+  for (const Flight& flight : now_.flights)
+    total += flight.force * (flight.side == Side::Blue ? kPointInFlight : -aims_.boldness);
   // Every enemy has to be taken in the end, so under a limit the greys are best left alone.
   total -=
-      kBrokenTask * (std::max(0, blues - aims_.mostJellies) + 0.2 * std::max(0, blues + enemies - aims_.mostJellies));
+      kBrokenTask * (std::max(0, blues - aims_.mostJellies) + 0.3 * std::max(0, blues + enemies - aims_.mostJellies));
   if (std::ranges::none_of(now_.pieces, isComputer, &Piece::side)) total += isStarLeft ? -2 * kWin : kWin;
   return total;
 }
@@ -264,22 +312,22 @@ double Forecast::standing() const {
 // Its force, what it will produce, and what its kind is good for.
 double Forecast::worthOf(const Piece& piece) const {
   const double force = piece.isBlue() ? piece.force : piece.strength();
-  if (!piece.isWell()) return force / 2 + 5;
+  if (!piece.isWell()) return force / 2 + kSick;
   const double production = piece.stats.productivity * aims_.patience;
-  if (piece.isBoss()) return 0.5 * force + production + 50;
-  if (piece.kind == Kind::Magic) return force + 20 + 14 * piece.level;
-  if (piece.kind == Kind::Guard) return force + 12 + 5 * piece.level;
-  return force + production + 15;
+  if (piece.isBoss()) return force / 2 + production + kBoss;
+  if (piece.kind == Kind::Magic) return force + kMagic + kMagicLevel * piece.level;
+  if (piece.kind == Kind::Guard) return force + kGuard + kGuardLevel * piece.level;
+  return force + production + kBarrack;
 }
 
-// Part of what the skill would gain on today's best victim: a charge may yet be broken.
+// Most of what the skill would gain on today's best victim: a charge may yet be broken.
 double Forecast::prizeOf(Skill skill) const {
   constexpr std::array kShareOfVictim{1.0, 0.7, 2.0};
   double best = 0;
   for (const Piece& piece : start_.pieces) {
     if (isComputer(piece.side) && !piece.isBoss()) best = std::max(best, worthOf(piece));
   }
-  return 0.6 * (rowOf(kShareOfVictim, skill) * best - statsOf(skill).cost);
+  return 0.9 * (rowOf(kShareOfVictim, skill) * best - statsOf(skill).cost);
 }
 
 }  // namespace wobble::bots

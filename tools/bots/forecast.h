@@ -7,15 +7,26 @@
 
 namespace wobble::bots {
 
+// One way in which the opponent may turn out to behave.
+struct Habit {
+  double sendingFullness;  // A barrack sends once it is this full.
+  int firstTurn;           // In beats.
+  int topLevel;            // To which it raises a barrack that does not seem grown.
+};
+
 // Thinks half a minute ahead, with a rough picture of the rules and of the opponent's habits.
 class Forecast {
  public:
   Forecast(const Position& start, const Routes& routes, const Aims& aims, int level);
 
-  // How well blue stands if it follows the plan, and computer barracks send once they are that full.
-  double judge(const Plan& plan, double sendingFullness);
+  // The idea that gains most over the standing plan, if any gains more than `bar`.
+  std::optional<Plan> bestOf(const std::vector<Plan>& ideas, const Plan& standing, double bar);
 
  private:
+  // How well blue stands if it follows the plan and the opponent has that habit.
+  double judge(const Plan& plan, const Habit& habit);
+  double effortOf(const Plan& plan) const;
+
   void obey(const Order& order);
   void keepHouse();
   void send(int from, int to, double share);
@@ -24,7 +35,7 @@ class Forecast {
   void charge(Piece& piece, Skill skill) const;
   void cast(Piece& caster, Piece& victim);
 
-  void moveOpponent(double sendingFullness);
+  void moveOpponent(const Habit& habit);
   void moveOpponentMagic(Piece& magic);
   std::optional<int> opponentTarget(int from) const;
 

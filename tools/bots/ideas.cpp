@@ -9,6 +9,7 @@ namespace {
 using Verb = Order::Verb;
 
 constexpr int kMostWaves = 3;
+constexpr double kLeastSender = 3;  // A weaker jelly is not worth a touch.
 
 // Of a sender's force, each wave taking half of what is left.
 double shareSent(int waves) {
@@ -23,8 +24,7 @@ class Brainstorm {
 
   void grow(int index) {
     const Piece& piece = position_.pieces[index];
-    if (aims_.mayLevelUp(piece) && piece.force >= piece.stats.updateComsume)
-      add({.verb = Verb::LevelUp, .jelly = index});
+    if (piece.mayLevelUp(aims_)) add({.verb = Verb::LevelUp, .jelly = index});
     for (const Kind kind : {Kind::Barrack, Kind::Guard, Kind::Magic}) {
       if (piece.kind == Kind::Evolution && piece.isWell() && piece.force >= evolutionCost(kind)) {
         add({.verb = Verb::Evolve, .jelly = index, .kind = kind});
@@ -80,14 +80,18 @@ class Brainstorm {
     const double longest = beatsBetween(senders.back(), target);
     for (auto sender = senders.rbegin(); sender != senders.rend(); ++sender) {
       const int beat = together ? static_cast<int>(longest - beatsBetween(*sender, target)) : 0;
-      for (int wave = 0; wave < waves; ++wave) schedule(plan, {.jelly = *sender, .target = target, .beat = beat});
+      for (int wave = 0; wave < waves && position_.pieces[*sender].force >= kLeastSender * (1 << wave); ++wave) {
+        schedule(plan, {.jelly = *sender, .target = target, .beat = beat});
+      }
     }
   }
 
-  // The force that is still wanting to take the jelly, or to hold it.
+  // The force that is still wanting to take the jelly, or to hold it and pay for its best skill.
   double needOf(int target) const {
     const Piece& piece = position_.pieces[target];
-    double need = piece.isBlue() ? 3 - piece.strength() : piece.strength();
+    const bool wantsSkill = piece.kind == Kind::Magic && aims_.mayCast && piece.isWell();
+    const double reserve = 3 + (wantsSkill ? statsOf(kSkills.at(piece.level - 1)).cost : 0);
+    double need = piece.isBlue() ? reserve - piece.strength() : piece.strength();
     for (const Flight& flight : position_.flights) {
       if (flight.target == target) need += flight.side == Side::Blue ? -flight.force : flight.force;
     }
@@ -98,7 +102,7 @@ class Brainstorm {
     std::vector<int> senders;
     for (int index = 0; index < position_.count(); ++index) {
       const Piece& piece = position_.pieces[index];
-      if (index != target && piece.isBlue() && piece.canSend()) senders.push_back(index);
+      if (index != target && piece.isBlue() && piece.canSend() && piece.force >= kLeastSender) senders.push_back(index);
     }
     std::ranges::stable_sort(senders, {}, [&](int sender) { return beatsBetween(sender, target); });
     return senders;

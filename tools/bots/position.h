@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/jelly_stats.h"
 #include "bots/bot.h"
-#include "bots/routes.h"
+#include "bots/temper.h"
+#include "engine/scheduler.h"
 
 namespace wobble::bots {
 
@@ -16,20 +16,25 @@ struct Piece {
   bool isProducer() const { return kind == Kind::Barrack || kind == Kind::Evolution; }
   bool isWell() const { return status == MagicStatus::Normal; }
   bool canSend() const { return force >= 2 && !skill; }
+  bool mayLevelUp(const Aims& aims) const {
+    const int topLevel = kind == Kind::Barrack ? aims.topBarrackLevel : stats.playerMaxLevel;
+    return isWell() && level < topLevel && force >= stats.updateComsume;
+  }
   // The force that a ball needs to take it.
   double strength() const { return force * stats.defensivePower; }
   // How far its balls walk in a beat.
-  double stride() const { return stats.speed * 60 * kBeatSeconds; }
+  double stride() const { return stats.speed * engine::kStepsPerSecond * kBeatSeconds; }
 
   Side side;
-  Side firstSide;  // A computer side tends to fight for what it began with.
+  Side claimant;  // The computer side that seems to go for it first.
   Kind kind;
   int level;
   double force;
   MagicStatus status;
   JellyStats stats;
   std::optional<Skill> skill;
-  int readyAt = 0;  // The beat from which its skill is ready.
+  int readyAt = 0;          // The beat from which its skill is ready.
+  bool seemsGrown = false;  // The computer sends from it, and will raise it no further.
   bool hasStar = false;
   bool isDestroyed = false;
 };
@@ -50,23 +55,6 @@ struct Position {
 
   std::vector<Piece> pieces;
   std::vector<Flight> flights;
-};
-
-// What the skilled bot cares for in this battle, in units of force.
-struct Aims {
-  bool mayLevelUp(const Piece& piece) const {
-    return piece.isWell() && piece.level < (piece.kind == Kind::Barrack ? topBarrackLevel : piece.stats.playerMaxLevel);
-  }
-
-  double patience = 0;  // The slow cycles of production that a jelly is worth.
-  double boldness = 1;  // What a point of the enemy's is worth.
-  double star = 0;
-
-  // What the task forbids.
-  int topBarrackLevel = topLevelOf(Kind::Barrack);
-  bool mayCast = true;
-  bool mayHoldAnyKind = true;
-  int mostJellies = kMostKnownJellies;
 };
 
 }  // namespace wobble::bots

@@ -7,14 +7,14 @@
 #include "battle/tags.h"
 #include "bots/forecast.h"
 #include "bots/ideas.h"
-#include "frame/random.h"
 
 namespace wobble::bots {
 namespace {
 
 using Verb = Order::Verb;
 
-constexpr int kGiveUpClock = 240;  // From then on only the win counts.
+constexpr double kLeastGain = 1.5;   // An idea that gains less is not worth a touch.
+constexpr double kWorstCast = -100;  // A ready skill is cast on the best victim, unless that spoils star or task.
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 int buttonOf(const Order& order) {
@@ -25,34 +25,7 @@ int buttonOf(const Order& order) {
   return (order.kind == Kind::Guard ? tag::kEvolveToGuard : tag::kEvolveToMagic) + order.jelly;
 }
 
-// Nobody knows just when the computer will send, so a plan has to do well against an eager and a slow opponent.
-// Gives the idea that gains most over the bar, if any does.
-std::optional<Plan> bestOf(const std::vector<Plan>& ideas, const Plan& standing, Forecast& forecast, double bar) {
-  const double kEager = 0.55, kSlow = 0.9, kCostOfAnOrder = 0.3;
-  const double eagerBase = forecast.judge(standing, kEager);
-  const double slowBase = forecast.judge(standing, kSlow);
-  std::optional<Plan> best;
-  for (const Plan& idea : ideas) {
-    const double effort = kCostOfAnOrder * (static_cast<double>(idea.size()) - static_cast<double>(standing.size()));
-    const double eagerGain = forecast.judge(idea, kEager) - eagerBase - effort;
-    if (eagerGain < bar / 2) continue;
-    const double slowGain = forecast.judge(idea, kSlow) - slowBase - effort;
-    const double gain = 0.7 * std::min(eagerGain, slowGain) + (1 - 0.7) * std::max(eagerGain, slowGain);
-    if (gain <= bar) continue;
-    bar = gain;
-    best = idea;
-  }
-  return best;
-}
-
 }  // namespace
-
-SkilledBot::SkilledBot(int64_t seed) : Bot(seed) {
-  Random temper(seed * 31);
-  patience_ = 35 + temper.pick(25);
-  starWorth_ = temper.pick(2) == 1 ? 30 : 90;
-  mindsTask_ = seed % 2 == 0;
-}
 
 std::optional<Touch> SkilledBot::play(const BattleView& view, int beat) {
   for (Order& order : plan_) order.beat -= beat - beat_;
@@ -94,16 +67,16 @@ void SkilledBot::think(const BattleView& view) {
   constexpr int kLongestWalk = 80;  // Beats.
   std::erase_if(sendings_, [this](const Sending& sending) { return sending.beat + kLongestWalk < beat_; });
   routes_.update(view);
-  for (size_t i = firstSides_.size(); i < view.jellies.size(); ++i) firstSides_.push_back(view.jellies[i].side);
+  takeNotes(view);
 
   const Position position = understand(view);
-  const Aims aims = aimsIn(view);
+  const Aims aims = temper_.aimsIn(view);
   Forecast forecast(position, routes_, aims, view.level);
-  std::optional<Plan> better = bestOf(castsFor(position, plan_), plan_, forecast, -100);
+  std::optional<Plan> better = forecast.bestOf(castsFor(position, plan_), plan_, kWorstCast);
   if (!better) {
     std::vector<Plan> ideas = ideasFor(position, routes_, aims, plan_, view.buttons.contains(tag::kSelectAllButton));
     if (!plan_.empty()) ideas.emplace_back();
-    better = bestOf(ideas, plan_, forecast, 0);
+    better = forecast.bestOf(ideas, plan_, kLeastGain);
   }
   if (better) {
     plan_ = std::move(*better);
@@ -112,16 +85,20 @@ void SkilledBot::think(const BattleView& view) {
   }
 }
 
-Aims SkilledBot::aimsIn(const BattleView& view) const {
-  Aims aims{.patience = patience_, .boldness = 0.8 + view.clock / 400.0};
-  if (view.clock >= kGiveUpClock) return aims;
-  aims.star = starWorth_;
-  if (!mindsTask_) return aims;
-  if (view.task == TaskType::UseNoSkill) aims.mayCast = false;
-  if (view.task == TaskType::LowBarracks) aims.topBarrackLevel = view.para2 - 1;
-  if (view.task == TaskType::OnlyKind) aims.mayHoldAnyKind = false;
-  if (view.task == TaskType::FewJellies) aims.mostJellies = view.para1 - 1;
-  return aims;
+// A computer side is taken to claim what it began with, and whatever it is seen to attack of another computer side's.
+void SkilledBot::takeNotes(const BattleView& view) {
+  for (size_t i = notes_.size(); i < view.jellies.size(); ++i) notes_.push_back({view.jellies[i].side});
+  for (const SeenBall& ball : view.balls) {
+    if (!isComputer(ball.side)) continue;
+    if (view.jellies[ball.sender].side == ball.side) notes_[ball.sender].grownAt = view.jellies[ball.sender].level;
+    std::vector<int> targets;
+    for (int target = 0; target < std::ssize(view.jellies); ++target) {
+      if (routes_.between(ball.sender, target).progressAt(ball.position)) targets.push_back(target);
+    }
+    if (targets.size() != 1) continue;
+    const Side victim = view.jellies[targets.front()].side;
+    if (isComputer(victim) && victim != ball.side) notes_[targets.front()].claimant = ball.side;
+  }
 }
 
 // A label hides the fraction, and the next slow cycle may be just ahead: the enemy gets the benefit of the doubt.
@@ -129,9 +106,10 @@ Position SkilledBot::understand(const BattleView& view) const {
   Position position;
   for (const SeenJelly& jelly : view.jellies) {
     const JellyStats stats = jelly.isDestroyed ? destroyedBossStats() : statsOf(jelly.kind, jelly.level);
+    const Note& note = notes_[position.pieces.size()];
     const double doubt = isComputer(jelly.side) ? 1 + stats.productivity / 2 : 0;
     position.pieces.push_back({.side = jelly.side,
-                               .firstSide = firstSides_[position.pieces.size()],
+                               .claimant = note.claimant,
                                .kind = jelly.kind,
                                .level = jelly.level,
                                .force = jelly.force + doubt,
@@ -139,6 +117,7 @@ Position SkilledBot::understand(const BattleView& view) const {
                                .stats = stats,
                                .skill = jelly.skill,
                                .readyAt = static_cast<int>(jelly.secondsToReady / kBeatSeconds),
+                               .seemsGrown = note.grownAt == jelly.level,
                                .hasStar = jelly.hasStar,
                                .isDestroyed = jelly.isDestroyed});
   }
@@ -151,7 +130,8 @@ Position SkilledBot::understand(const BattleView& view) const {
 // Of the routes from its sender that the ball is on, the likeliest; nothing once it has arrived.
 std::optional<Flight> SkilledBot::guessFlight(const SeenBall& ball, const Position& position) const {
   const Piece& sender = position.pieces[ball.sender];
-  const double stride = sender.isDestroyed ? 30 : sender.stride();
+  constexpr double kUsualStride = 36;
+  const double stride = sender.isDestroyed ? kUsualStride : sender.stride();
   std::optional<Flight> likeliest;
   double least = kInfinity;
   for (int target = 0; target < position.count(); ++target) {

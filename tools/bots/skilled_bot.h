@@ -7,10 +7,10 @@
 namespace wobble::bots {
 
 // A practised player. Whenever its hand is free it weighs some dozens of ideas by thinking each through, and takes up
-// the best. The seed gives it a temper: how patient it is, how keen on the star, and whether it minds the task.
+// the best.
 class SkilledBot : public Bot {
  public:
-  explicit SkilledBot(int64_t seed);
+  explicit SkilledBot(int64_t seed) : Bot(seed), temper_(seed) {}
 
  private:
   // A drag or a tap that has sent balls, remembered so as to know where they are going.
@@ -19,24 +19,27 @@ class SkilledBot : public Bot {
     int beat;
   };
 
+  // What watching the opponent has taught about a jelly.
+  struct Note {
+    Side claimant;
+    int grownAt = 0;  // The level at which it was seen to send.
+  };
+
   std::optional<Touch> play(const BattleView& view, int beat) override;
   Touch begin(const Order& order, const BattleView& view);
   Touch finish(const Order& order, const BattleView& view);
 
   void think(const BattleView& view);
-  Aims aimsIn(const BattleView& view) const;
+  void takeNotes(const BattleView& view);
   Position understand(const BattleView& view) const;
   std::optional<Flight> guessFlight(const SeenBall& ball, const Position& position) const;
   double doubtOf(const SeenBall& ball, const Flight& flight, const Position& position) const;
 
-  double patience_ = 0;
-  double starWorth_ = 0;
-  bool mindsTask_ = false;
-
+  Temper temper_;
   int beat_ = 0;
   int nextThought_ = 0;
   Routes routes_;
-  std::vector<Side> firstSides_;
+  std::vector<Note> notes_;
   std::vector<Sending> sendings_;
   Plan plan_;
   std::optional<Order> begun_;  // Waits for its second touch.

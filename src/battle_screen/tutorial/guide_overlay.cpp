@@ -9,18 +9,10 @@ namespace wobble {
 namespace {
 
 constexpr double kBubbleWidth = 0.4;  // As a scale of its picture.
-constexpr double kTextHeight = 105;
+constexpr double kTextHeight = 105;   // In a bubble of the usual height.
 constexpr double kExitSeconds = 1.5;
 constexpr double kDiversionSeconds = 0.3;
 constexpr int kEyeTag = 3, kAntennaTag = 4;
-
-// From the guider to the top of the bubble and to the middle of the text.
-struct SpeechOffsets {
-  Vec2 bubble, text;
-};
-constexpr SpeechOffsets offsetsOn(GuiderSide side) {
-  return side == GuiderSide::Left ? SpeechOffsets{{20, 250}, {20, 180}} : SpeechOffsets{{10, 250}, {15, 180}};
-}
 
 ActionPtr flip(const Node& node, const char* first, const char* second, double secondsEach, int loops) {
   PictureCache& pictures = node.director().pictures();
@@ -99,20 +91,27 @@ void GuideOverlay::popBubble() {
 }
 
 void GuideOverlay::resizeBubble(double textWidth, double bubbleHeight) {
-  bubbleText_->setBox({textWidth, kTextHeight});
+  bubbleText_->setBox({textWidth, kTextHeight * bubbleHeight / kUsualBubbleHeight});
   bubbleScale_ = {kBubbleWidth, bubbleHeight};
   bubble_->setScale(bubbleScale_);
 }
 
+// However tall the bubble is, its tail ends just above the guider.
+GuideOverlay::SpeechOffsets GuideOverlay::speechOffsets() const {
+  const double tallness = bubbleScale_.y / kUsualBubbleHeight;
+  const bool isLeft = side_ == GuiderSide::Left;
+  return {.bubble = {isLeft ? 20.0 : 10.0, 90 + 160 * tallness}, .text = {isLeft ? 20.0 : 15.0, 90 + 90 * tallness}};
+}
+
 void GuideOverlay::placeGuider(Vec2 place) {
-  const SpeechOffsets offsets = offsetsOn(side_);
+  const SpeechOffsets offsets = speechOffsets();
   guider_->setPosition(place);
   bubble_->setPosition(place + offsets.bubble);
   bubbleText_->setPosition(place + offsets.text);
 }
 
 void GuideOverlay::moveGuider(double seconds, Vec2 place) {
-  const SpeechOffsets offsets = offsetsOn(side_);
+  const SpeechOffsets offsets = speechOffsets();
   guider_->runAction(moveTo(seconds, place, ease::exponentialOut));
   bubble_->runAction(moveTo(seconds, place + offsets.bubble, ease::exponentialOut));
   bubbleText_->runAction(moveTo(seconds, place + offsets.text, ease::exponentialOut));

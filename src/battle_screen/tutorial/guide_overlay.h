@@ -36,9 +36,10 @@ class GuideOverlay {
   // A new prompt, with a pop.
   void say(std::string_view chinese);
   void popBubble();
+  // The bubble takes its new place when the guider next moves.
   void resizeBubble(double textWidth, double bubbleHeight);
-  void moveGuider(double seconds, Vec2 place);
   void faceGuider(GuiderSide side);
+  void moveGuider(double seconds, Vec2 place);
   // With its bubble.
   void showGuider(bool shown);
   // Fades the bubble, the guider and the node that runs it, and then removes the guider.
@@ -69,8 +70,14 @@ class GuideOverlay {
   Handle<Sprite> arrow, tipImage;
 
  private:
+  // From the guider to the top of the bubble and to the middle of the text.
+  struct SpeechOffsets {
+    Vec2 bubble, text;
+  };
+
   void addRings();
   void addGuider();
+  SpeechOffsets speechOffsets() const;
   void placeGuider(Vec2 place);
   void moveMark(double seconds, Vec2 place);
   void placeRings(Vec2 place);

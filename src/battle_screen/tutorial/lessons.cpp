@@ -47,7 +47,7 @@ void teachAttack(Script& script, GuideOverlay& guide) {
 
   script.add({2, touchOn(0), Pass, 4}, [&] {
     guide.faceGuider(GuiderSide::Right);
-    guide.moveGuider(0.4, guide.centreOf(1) + Vec2{200, -120});
+    guide.moveGuider(0.4, guide.centreOf(1) + Vec2{205, -60});
     guide.say("再点击红色果冻，发动进攻！");
     guide.mark(guide.footOf(1));
   });
@@ -85,7 +85,7 @@ void teachTwoAttacks(Script& script, GuideOverlay& guide) {
 
 void teachUpgrade(Script& script, GuideOverlay& guide) {
   guide.open(
-      {.prompt = "点击果冻可以查看果冻的当前属性", .textWidth = 250, .guider = guide.centreOf(0) + Vec2{-200, -50}});
+      {.prompt = "点击果冻可以查看果冻的当前属性", .textWidth = 250, .guider = guide.centreOf(0) + Vec2{-215, -50}});
   guide.popBubble();
   guide.mark(guide.footOf(0));
 
@@ -101,8 +101,8 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
   const auto moveTipAside = [&, top] {
     logStep(guide, 3);
     smallFrame.setVisible(false);
-    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{280, -50}, 0.6);
-    guide.pointArrow(top + Vec2{100, -50}, kLeft, kSideways);
+    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{305, -62}, 0.6);
+    guide.pointArrow(top + Vec2{125, -50}, kLeft, kSideways);
   };
   const auto leadToAttack = [&] {
     guide.say("要时刻注意自己的兵力，接下来，攻击红色果冻吧");
@@ -167,7 +167,7 @@ void teachGuards(Script& script, GuideOverlay& guide) {
               .guider = guide.centreOf(0) + Vec2{-250, -200},
               .bubbleHeight = guide.screen.services.translation.isChinese() ? 0.25 : 0.32});
   guide.popBubble();
-  guide.showTip(REPATHENTITY + "guidetip_4.png", guide.centreOf(2) + Vec2{-153, 157});
+  guide.showTip(REPATHENTITY + "guidetip_4.png", guide.centreOf(2) + Vec2{-153, 185});
   guide.pointArrow(guide.centreOf(2) + Vec2{-10, 67}, kDownRight, {-10, -10});
 
   const auto announceSelectAll = [&] {
@@ -206,7 +206,7 @@ void teachGuards(Script& script, GuideOverlay& guide) {
 
 void teachFreeze(Script& script, GuideOverlay& guide) {
   constexpr int kClosed = 888888;
-  guide.open({.prompt = "你可以用魔法果冻来直接攻击敌人", .guider = guide.centreOf(0) + Vec2{-170, -70}});
+  guide.open({.prompt = "你可以用魔法果冻来直接攻击敌人", .guider = guide.centreOf(0) + Vec2{-190, -60}});
   guide.popBubble();
   guide.mark(guide.centreOf(0));
 
@@ -221,7 +221,7 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
     guide.showGuider(true);
     guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
     guide.say("冰冻果冻正在研发中");
-    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-180, -100});
+    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-200, -80});
     guide.hideMark();
   });
   script.add({4, anyTouch(), Refuse});
@@ -252,6 +252,15 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
   };
 }
 
+// Shows a skill's button in colour, whether or not the jelly can use it. The price below it stays uncovered.
+void copyButton(GuideOverlay& guide, int button, const char* picture, int copyTag) {
+  constexpr double kPriceHeight = 19;
+  Sprite& copy = guide.addPicture(
+      {.at = guide.placeOfButton(button) + Vec2{0, kPriceHeight / 2}, .depth = depth::kOverMenu, .tag = copyTag},
+      REPATHENTITY + picture);
+  copy.setPart({0, 0, copy.size().width, copy.size().height - kPriceHeight});
+}
+
 void teachOtherSkills(Script& script, GuideOverlay& guide) {
   constexpr int kMagic = 3;
   const Vec2 magic = guide.centreOf(kMagic);
@@ -259,18 +268,13 @@ void teachOtherSkills(Script& script, GuideOverlay& guide) {
   guide.popBubble();
   guide.mark(magic);
 
-  // The two buttons are shown in colour, whether or not the jelly can use them.
-  const auto copyButton = [&](int button, const char* picture, int copyTag) {
-    guide.addPicture({.at = guide.placeOfButton(button + kMagic), .depth = depth::kOverMenu, .tag = copyTag},
-                     REPATHENTITY + picture);
-  };
-  script.add({2, touchOn(kMagic), Pass, 3}, [&, magic, copyButton] {
+  script.add({2, touchOn(kMagic), Pass, 3}, [&, magic] {
     guide.hideMark();
     guide.guiderLeaves();
-    guide.showTip(tipPicture(guide, "guidetip_9_1"), magic + Vec2{96, -174});
-    guide.pointArrow(magic + Vec2{97, -57}, kUp, kUpAndDown);
-    copyButton(tag::kChargeInfect, "jelly/infectionBtn.png", tag::kInfectCopy);
-    copyButton(tag::kChargeControl, "jelly/controlBtn.png", tag::kControlCopy);
+    guide.showTip(tipPicture(guide, "guidetip_9_1"), magic + Vec2{96, -204});
+    guide.pointArrow(magic + Vec2{97, -92}, kUp, kUpAndDown);
+    copyButton(guide, tag::kChargeInfect + kMagic, "jelly/infectionBtn.png", tag::kInfectCopy);
+    copyButton(guide, tag::kChargeControl + kMagic, "jelly/controlBtn.png", tag::kControlCopy);
   });
   for (const Cue& cue :
        {anyTouch(), tapOn(tag::kChargeFreeze), tapOn(tag::kChargeInfect), tapOn(tag::kChargeControl)}) {

@@ -1,0 +1,189 @@
+// What single lessons allow, refuse and recover from.
+
+#include <gmock/gmock.h>
+
+#include "pupil.h"
+
+namespace wobble {
+namespace {
+
+bool pointsAt(Pupil& pupil, Vec2 place) {
+  return pupil.finger() && (*pupil.finger() - place).length() < 35;
+}
+
+TEST(FirstLesson, RefusesWrongTouchesAndTakesADragThatEndsOnTheTarget) {
+  Pupil pupil(1);
+  pupil.tapJelly(1);
+  EXPECT_EQ(pupil.lessonStep(), 2);
+  EXPECT_EQ(pupil.consoleLines().back(), "         ___非法点击");
+
+  // Near enough to pick the red jelly, but not on it.
+  pupil.drag(pupil.placeOf(0), pupil.placeOf(1) - Vec2{95, 0});
+  EXPECT_EQ(pupil.lessonStep(), 4);
+  EXPECT_FALSE(pupil.hasSent());
+  EXPECT_TRUE(pupil.isChosen(0));
+  EXPECT_EQ(pupil.button(tag::kUpgradeButton).enabled, false);
+
+  pupil.drag(pupil.placeOf(0), pupil.placeOf(1));
+  EXPECT_EQ(pupil.lessonStep(), 5);
+  EXPECT_TRUE(pupil.hasSent());
+  ASSERT_TRUE(pupil.waitUntil([&] { return pupil.jelly(0).value >= pupil.jelly(0).stats.updateComsume; }));
+  pupil.tapJelly(0);
+  EXPECT_EQ(pupil.button(tag::kUpgradeButton).enabled, true);
+}
+
+TEST(Tutorial, AnUpgradeTapDoesWhatItsStepAllows) {
+  struct Case {
+    int level, step, levelsGained;
+    bool staysChosen;
+  };
+  for (const Case& c : {Case{2, 4, 1, false}, {5, 3, 1, true}, {6, 3, 0, true}, {9, 4, 0, true}}) {
+    SCOPED_TRACE(c.level);
+    Pupil pupil(c.level);
+    ASSERT_TRUE(pupil.followTo(c.step));
+    const int levelBefore = pupil.jelly(0).level;
+    pupil.tapButton(tag::kUpgradeButton);
+    pupil.wait(1);
+    EXPECT_EQ(pupil.jelly(0).level - levelBefore, c.levelsGained);
+    EXPECT_EQ(pupil.isChosen(0), c.staysChosen);
+  }
+}
+
+TEST(Tutorial, TheFingerLeadsBackToASenderThatWasLetGo) {
+  struct Case {
+    int level, step, button;
+  };
+  for (const Case& c : {Case{11, 3, tag::kSelectAllButton},
+                        {11, 3, tag::kUpgradeButton},
+                        {11, 6, tag::kSelectAllButton},
+                        {15, 3, tag::kSelectAllButton},
+                        {2, 4, tag::kUpgradeButton}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", step " << c.step << ", button " << c.button);
+    Pupil pupil(c.level);
+    ASSERT_TRUE(pupil.followTo(c.step));
+    pupil.wait(1);
+    const Vec2 wanted = pupil.finger().value();
+    pupil.tapButton(c.button);
+    pupil.wait(1);
+    EXPECT_TRUE(pointsAt(pupil, pupil.placeOf(0)));
+
+    pupil.tapJelly(0);
+    pupil.wait(1);
+    EXPECT_EQ(pupil.layer().screen().soleSender(), 0);
+    EXPECT_FALSE(pupil.hasSent());
+    EXPECT_TRUE(pointsAt(pupil, wanted));
+  }
+}
+
+TEST(Tutorial, ALessonThatCannotGoOnEndsAndLeavesTheFieldToThePlayer) {
+  struct Case {
+    const char* mishap;
+    int level, step, lastStep;
+    void (*happen)(Pupil&);
+  };
+  const auto loseFirstJelly = [](Pupil& pupil) { pupil.battle()->changeSide(pupil.jelly(0), Side::Red); };
+  for (const Case& c : std::initializer_list<Case>{
+           {"the barrack is taken", 5, 4, 6, loseFirstJelly},
+           {"the evolution jelly is taken", 15, 3, 7, loseFirstJelly},
+           {"the barrack is infected", 5, 3, 6, [](Pupil& p) { p.jelly(0).magicStatus = MagicStatus::Infected; }},
+           {"the freeze is too dear", 11, 3, 888888, [](Pupil& p) { p.jelly(0).value = 19; }},
+           {"the charge is dropped", 11, 4, 888888, [](Pupil& p) { p.jelly(0).charge.drop(); }},
+           {"the grey jelly is taken", 17, 4, 5, [](Pupil& p) { p.battle()->changeSide(p.jelly(2), Side::Red); }},
+           {"the guard does not shoot", 9, 4, 7, [](Pupil& p) {
+              p.battle()->changeSide(p.jelly(2), Side::Blue);
+              p.tapJelly(3);
+              p.waitUntil([&] { return !p.hasSent(); }, 20);
+            }}}) {
+    SCOPED_TRACE(c.mishap);
+    Pupil pupil(c.level);
+    ASSERT_TRUE(pupil.followTo(c.step));
+    c.happen(pupil);
+    pupil.step(2);
+    EXPECT_EQ(pupil.lessonStep(), c.lastStep);
+    for (const ShownNode& shown : screenContents(pupil.director())) {
+      EXPECT_THAT(shown.picture, testing::Not(testing::ContainsRegex("guide|arrow")));
+    }
+  }
+}
+
+TEST(GuardLesson, AnnouncesSelectAllOnlyToAPlayerWhoHasNotFoundIt) {
+  for (const bool isEarly : {false, true}) {
+    SCOPED_TRACE(isEarly);
+    Pupil pupil(9);
+    ASSERT_TRUE(pupil.followTo(4));
+    pupil.tapJelly(3);
+    ASSERT_TRUE(pupil.waitUntil([&] { return pupil.lessonStep() == 5; }, 20));
+    pupil.wait(0.5);
+    EXPECT_TRUE(pupil.shows("guideRound_4.png"));
+    if (isEarly) pupil.tapButton(tag::kSelectAllButton);
+    pupil.wait(3.6);
+    EXPECT_TRUE(pointsAt(pupil, isEarly ? pupil.placeOf(3) : pupil.button(tag::kSelectAllButton).box.centre()));
+    EXPECT_EQ(pupil.showsText("select all"), !isEarly);
+    for (const char* gone : {"guideRound_4.png", "guidetip_4.png", "arrow.png"})
+      EXPECT_FALSE(pupil.shows(gone)) << gone;
+  }
+}
+
+TEST(FreezeLesson, EndsWithTheGuardFrozenAndDragsFree) {
+  Pupil pupil(11);
+  ASSERT_TRUE(pupil.followTo(6));
+  pupil.step();
+  EXPECT_EQ(pupil.button(tag::kStopFreeze).enabled, false);
+  pupil.drag(pupil.placeOf(0), pupil.placeOf(1));
+  EXPECT_FALSE(pupil.layer().screen().selectedReceiver);
+
+  ASSERT_TRUE(pupil.followTo(888888));
+  EXPECT_EQ(pupil.jelly(2).magicStatus, MagicStatus::Frozen);
+  pupil.drag(pupil.placeOf(1), pupil.placeOf(4));
+  EXPECT_TRUE(pupil.hasSent());
+}
+
+TEST(SkillsLesson, TwoChargeTapsTurnTheTipsAndOnlyTheThirdCharges) {
+  Pupil pupil(12);
+  pupil.tapJelly(3);
+  for (const char* tip : {"guidetip_9_1_en.png", "guidetip_9_2_en.png"}) {
+    EXPECT_TRUE(pupil.shows(tip)) << tip;
+    pupil.tapButton(tag::kChargeInfect + 3);
+    EXPECT_FALSE(pupil.shows(tip)) << tip;
+    EXPECT_TRUE(pupil.jelly(3).charge.isIdle());
+  }
+  pupil.tapButton(tag::kChargeInfect + 3);
+  EXPECT_EQ(pupil.jelly(3).charge.gatherstatus, GatherStatus::ChargingInfect);
+}
+
+TEST(EvolutionLesson, OffersOnlyTheBarrack) {
+  Pupil pupil(15);
+  pupil.tapJelly(0);
+  for (const int button : {tag::kEvolveToMagic, tag::kEvolveToGuard, tag::kEvolveToBarrack}) pupil.tapButton(button);
+  pupil.wait(1);
+  EXPECT_EQ(pupil.jelly(0).jellyType, Kind::Barrack);
+  EXPECT_EQ(pupil.lessonStep(), 4);
+}
+
+TEST(CharmLesson, LendsOneCharmThatIsSpentOrTakenBack) {
+  constexpr int kCharm = tag::propButton(PropKind::Meihuo), kSpeedUp = tag::propButton(PropKind::SpeedUp);
+  for (const bool isSpent : {true, false}) {
+    SCOPED_TRACE(isSpent);
+    TestSetup setup;
+    setup.record.meihuoCount = 2;
+    Pupil pupil(17, setup);
+    pupil.tapButton(kCharm);
+    EXPECT_EQ(pupil.record().meihuoCount, 2) << "the gift is still falling";
+    pupil.wait(3);
+    EXPECT_EQ(pupil.savedRecord().meihuoCount, 3);
+    EXPECT_EQ(pupil.button(kSpeedUp).enabled, false);
+
+    if (isSpent) {
+      ASSERT_TRUE(pupil.followTo(5));
+      EXPECT_TRUE(pupil.jelly(2).isBlue());
+      EXPECT_EQ(pupil.button(kSpeedUp).enabled, true);
+    }
+    pupil.services().scene.mapEntry(MapEntry::FromBattle);
+    pupil.wait(1);
+    EXPECT_EQ(pupil.savedRecord().meihuoCount, 2);
+    EXPECT_EQ(pupil.savedRecord().meihuoTestCount, 0);
+  }
+}
+
+}  // namespace
+}  // namespace wobble

@@ -53,6 +53,7 @@ std::unique_ptr<Scene> Scenes::makeScene(SceneKind kind) const {
 }
 
 void Scenes::enterMap() {
+  if (map_) return;  // A tool has skipped the loading picture.
   auto scene = makeScene(SceneKind::Map);
   map_ = scene->addChild(levAllLayer::entry(services_, battle_), 0, kMapLayerTag);
   services_.director.replaceScene(std::move(scene));

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "battle/tags.h"
-
 namespace wobble {
 namespace {
 
@@ -11,9 +9,6 @@ constexpr int kMenuDepth = 10;
 constexpr double kUnhittableScale = 0.001;
 constexpr double kPopInSeconds = 0.3;
 constexpr double kDropSeconds = 0.5;
-
-// The menus of both openers number their buttons from 1 to 5.
-constexpr int kLastButtonTag = 5;
 
 void disableMenus(Node& node) {
   if (auto* menu = dynamic_cast<Menu*>(&node)) menu->setEnabled(false);
@@ -33,31 +28,19 @@ Box::Box(Services& services)
       content_(add<Node>({.at = services.res.screenCentre()})),
       menu_(content_.add<Menu>({.depth = kMenuDepth})) {
   setSize({services.res.screenWidth, services.res.screenHeight});
-  setTouchHandler({.priority = kWidgetPriority, .began = [](Vec2) { return Claim::Swallow; }});
+  setTouchHandler({.priority = kWidgetPriority, .began = [](Vec2) { return Claim::Swallow; }, .modal = true});
 }
 
 Box& Box::openOver(Node& opener, std::unique_ptr<Box> box) {
   util::InitandAddMenghui(box->services_, opener);
+  return placeOver(opener, std::move(box));
+}
+
+Box& Box::placeOver(Node& opener, std::unique_ptr<Box> box) {
   const bool isNested = dynamic_cast<Box*>(&opener) != nullptr;
   box->setPosition(isNested ? opener.size().centre()
                             : opener.toScreen().unapply(opener.director().visibleArea().centre()));
   return opener.addChild(std::move(box), kBoxDepth);
-}
-
-Box& Box::hideOpenerButtons(OpenerButtons buttons) {
-  const bool onMap = buttons == OpenerButtons::SideMenu;
-  const Node* menu = parent()->childByTag(onMap ? kSideMenuTag : tag::kBattleMenu);
-  for (int number = 1; menu != nullptr && number <= kLastButtonTag; ++number) {
-    Node* button = menu->childByTag(number);
-    if (button == nullptr) continue;
-    hiddenButtons_.push_back({*button, onMap && number != kSettingsButtonTag ? kSideButtonScale : 1});
-    if (!onMap && number == tag::kPauseButton) continue;
-    // A box that is closed before the button has shrunk leaves it in view.
-    button->runAction(sequence(scaleTo(kZoomSeconds, kTinyScale), call([button, box = Handle<Box>(*this)] {
-                                 if (box && !box->dismissed_) button->setVisible(false);
-                               })));
-  }
-  return *this;
 }
 
 void Box::dropIn() {
@@ -102,24 +85,11 @@ void Box::disableButtons() {
   disableMenus(*this);
 }
 
-void Box::dismiss() {
-  dismissed_ = true;
+void Box::dismiss(Comeback buttons) {
   disableButtons();
   stopAllActions();
-  for (const auto& [button, scale] : hiddenButtons_) {
-    if (!button) continue;
-    button->setVisible(true);
-    button->runAction(scaleTo(kZoomSeconds, scale));
-  }
+  showOpenerButtons(*parent(), buttons);
   util::RemoveMenghui(*this);
-}
-
-void Box::dismissAtOnce() {
-  for (const auto& [button, scale] : hiddenButtons_) {
-    if (button) button->setScale(scale);
-  }
-  dismiss();
-  removeFromParent();
 }
 
 void Box::vanish() {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "boxes/opener_buttons.h"
 #include "frame/ui_kit.h"
 
 namespace wobble {
@@ -23,17 +23,11 @@ constexpr Vec2 kBoxRaise{0, 35};
 
 // Where the map shows its counters and its side buttons, from the left edge of the screen.
 constexpr double kEnergyCounterX = 40, kGoldCounterX = 240, kSideButtonX = 85;
-// The map's side menu. Its buttons rest at that scale, but for the settings button.
-constexpr int kSideMenuTag = 1, kSettingsButtonTag = 1;
-constexpr double kSideButtonScale = 0.8 * Res::ReEngineScale;
-
-// The buttons of an opener that make way for a box: the map's side menu, or the battle's prop buttons.
-enum class OpenerButtons { SideMenu, BattleMenu };
 
 // The button stays too small to hit for `wait` seconds, then grows and wobbles about the given width.
 void popIn(Node& button, double wait, double wobbleWidth = 1);
 
-// A modal pop-up: it swallows every touch from its opening until it is gone.
+// A modal pop-up: it cancels a touch that is under way and swallows every other until it is gone.
 // The box is as large as the screen and scales about its middle, so it can open boxes itself as any layer does.
 // What it shows lies on `content`, whose origin is that middle.
 class Box : public Node {
@@ -42,9 +36,10 @@ class Box : public Node {
 
   // Dims the opener and puts the box over it, in the middle of the screen.
   static Box& openOver(Node& opener, std::unique_ptr<Box> box);
+  // The same over an opener that is dimmed already.
+  static Box& placeOver(Node& opener, std::unique_ptr<Box> box);
 
   // These are for the opener, straight after `openOver`. Places are in the opener's space.
-  Box& hideOpenerButtons(OpenerButtons buttons);
   void dropIn();
   // Ends `raise` above the middle of the screen.
   void growFrom(Vec2 place, double startScale, Vec2 raise = {});
@@ -61,9 +56,7 @@ class Box : public Node {
   // From now on no button of the box does anything.
   void disableButtons();
   // The first step of every close: the opener gets its light and its buttons back.
-  void dismiss();
-  // For a box that leaves the scene with no time to spare: `dismiss` and removal in one step.
-  void dismissAtOnce();
+  void dismiss(Comeback buttons = Comeback::Growing);
   // The last step of every close.
   void vanish();
   // `dismiss`, shrink into a place of the opener's, and `vanish`.
@@ -72,15 +65,8 @@ class Box : public Node {
   Services& services_;
 
  private:
-  struct HiddenButton {
-    Handle<Node> button;
-    double scale;  // The size at which it comes back.
-  };
-
   Node& content_;
   Menu& menu_;
-  std::vector<HiddenButton> hiddenButtons_;
-  bool dismissed_ = false;
 };
 
 }  // namespace wobble

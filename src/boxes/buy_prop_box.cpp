@@ -12,9 +12,8 @@ constexpr Amount kGoldGranted = 200;
 
 void BuyPropBox::open(Services& services, BattleState& battle, Node& battleLayer, PropKind prop, Vec2 buttonPlace) {
   battle.CurrentPropPos = buttonPlace;
-  openOver(battleLayer, entry(services, battle, prop))
-      .hideOpenerButtons(OpenerButtons::BattleMenu)
-      .growFrom(buttonPlace + kBoxRaise, kSmallScale, kBoxRaise);
+  openOver(battleLayer, entry(services, battle, prop)).growFrom(buttonPlace + kBoxRaise, kSmallScale, kBoxRaise);
+  hideOpenerButtons(battleLayer);
 }
 
 std::unique_ptr<Box> BuyPropBox::entry(Services& services, BattleState& battle, PropKind prop) {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Size kWarningBox{558, 70};
 constexpr double kConfirmWait = 0.2;
+constexpr Vec2 kConfirmPlace{0, -232};
+constexpr Vec2 kMainButtonPlace{-128, -267}, kReplayButtonPlace{128, -267};  // Those of the pause box, once at rest.
 
 enum class Question { Quit, Replay };
 
@@ -21,11 +23,10 @@ class ConfirmBox : public BattleBox {
     const bool quits = question == Question::Quit;
     const std::string word = REPATHAN + (services.translation.isChinese() ? "confirm.png" : "confirm_other.png");
     const auto confirm = [this, quits](int, MenuItem&) { quits ? quit() : replay(); };
-    popIn(addButton(util::createButton(services, REPATHAN + "blueBtnBgBig.png", confirm, word), {0, -232}),
+    popIn(addButton(util::createButton(services, REPATHAN + "blueBtnBgBig.png", confirm, word), kConfirmPlace),
           kConfirmWait);
     addCloseButton({312, 176}, [this, quits] {
-      const Vec2 button = size().centre() + Vec2{quits ? -128.0 : 128.0, -267};
-      closeInto(button, quits ? kTinyScale : kSmallScale);
+      closeInto(size().centre() + (quits ? kMainButtonPlace : kReplayButtonPlace), quits ? kTinyScale : kSmallScale);
     });
   }
 

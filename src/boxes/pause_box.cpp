@@ -43,7 +43,8 @@ std::string winWithin(Language language, int seconds) {
 void PauseBox::open(Services& services, BattleState& battle, Node& battleLayer) {
   if (battle.all_flag_pause) return;
   pauseBattle(services, battle);
-  openOver(battleLayer, entry(services, battle)).hideOpenerButtons(OpenerButtons::BattleMenu).dropIn();
+  openOver(battleLayer, entry(services, battle)).dropIn();
+  hideOpenerButtons(battleLayer);
 }
 
 std::unique_ptr<Box> PauseBox::entry(Services& services, BattleState& battle) {

@@ -39,7 +39,8 @@ std::unique_ptr<Box> AddGoldBox::entry(Services& services, Mode mode) {
 
 AddGoldBox::AddGoldBox(Services& services, Mode mode) : OfferBox(services) {
   addOffer(
-      "addGoldBG", [this] { addGoldCallback(); }, [this, mode] { close(mode); });
+      "addGoldBG", [this] { addGoldCallback(); }, [this, mode] { close(mode); })
+      .setScale(kTinyScale);
 }
 
 void AddGoldBox::addGoldCallback() {

@@ -72,12 +72,15 @@ SignInPanel::SignInPanel(Services& services, std::set<int>& daysInFlight)
                                          ScrollView::Direction::Vertical);
   addPicture(REPATHBJ + "calendarRods.png", {0, -kWindowDrop});
   auto& bars = list.container().add<Menu>({});
-  list.setOffset(list.leastOffset());
-  // From the last day up, so that the list ends with the first claimable day in its middle.
-  for (int day = kSignInDays; day >= 1; --day) {
-    addRow(list.container(), bars, day);
-    if (stateOf(day) == DayState::Claimable) list.setOffset(kWindowHeight / 2 - heightOf(day));
+  for (int day = 1; day <= kSignInDays; ++day) addRow(list.container(), bars, day);
+  list.setOffset(kWindowHeight / 2 - heightOf(firstClaimableDay().value_or(1)));
+}
+
+std::optional<int> SignInPanel::firstClaimableDay() const {
+  for (int day = 1; day <= kSignInDays; ++day) {
+    if (stateOf(day) == DayState::Claimable) return day;
   }
+  return std::nullopt;
 }
 
 SignInPanel::DayState SignInPanel::stateOf(int day) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "boxes/wide_panel.h"
@@ -16,6 +17,7 @@ class SignInPanel : public WidePanel {
   enum class DayState { Claimable, Claimed, Tomorrow, NotOpen };
 
   DayState stateOf(int day) const;
+  std::optional<int> firstClaimableDay() const;
   std::string pictureOf(DayState state) const;
   void addRow(Node& column, Menu& bars, int day);
   void addRewards(Node& row, int day);

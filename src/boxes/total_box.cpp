@@ -7,7 +7,8 @@
 namespace wobble {
 
 void TotalBox::open(Node& map, Kind kind) {
-  Box& panel = Box::openOver(map, entry(kind)).hideOpenerButtons(OpenerButtons::SideMenu);
+  hideOpenerButtons(map);
+  Box& panel = Box::openOver(map, entry(kind));
   const Vec2 wardrobeButton{kSideButtonX, services_.res.screenHeight / 2 + 150};
   panel.growFrom(kind == Kind::Shop ? wardrobeButton : panel.position(), kSmallScale);
 }

@@ -1,8 +1,16 @@
 #include "engine/menu.h"
 
+#include <cmath>
+
 #include "engine/scroll_view.h"
 
 namespace engine {
+namespace {
+
+// A button that waits to grow, or has shrunk away, is out of reach even for a touch on its very middle.
+constexpr double kSpeckScale = 0.01;
+
+}  // namespace
 
 MenuItem::MenuItem(Director& director, Faces faces, Handler handler) : Node(director), handler_(std::move(handler)) {
   setSize(faces.normal->boundingBox().size());
@@ -44,7 +52,7 @@ Menu::Menu(Director& director) : Node(director) {
 MenuItem* Menu::itemAt(Vec2 screenPoint) const {
   if (!enabled_) return nullptr;
   for (auto child = children().rbegin(); child != children().rend(); ++child) {
-    if (!(*child)->isHitBy(screenPoint)) continue;
+    if (std::abs((*child)->scale().x) <= kSpeckScale || !(*child)->isHitBy(screenPoint)) continue;
     if (auto* item = dynamic_cast<MenuItem*>(child->get()); item != nullptr && item->isEnabled()) return item;
   }
   return nullptr;

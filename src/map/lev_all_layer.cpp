@@ -54,18 +54,33 @@ void levAllLayer::listener() {
     walkToCurrentLevel();
   } else if (handOver.all_EntertoPreView) {
     bringAvatarToCurrentLevel();
-    openPreview(handOver.all_playingLevel);
+    makeWayForPreview(handOver.all_playingLevel);
+    dropPreview();
   } else {
     userPic_.standOn(lastLevel);
   }
   if (std::exchange(handOver.showLibao, false)) controls_.openPanel(TotalBox::Kind::Libao);
 }
 
-void levAllLayer::openPreview(int level) {
+void levAllLayer::chooseLevel(int level) {
+  makeWayForPreview(level);
+  road_.setEnabled(false);
+  runAction(call([this] {
+    dropPreview();
+    road_.setEnabled(true);
+  }));
+}
+
+void levAllLayer::makeWayForPreview(int level) {
+  hideOpenerButtons(*this);
+  MapControls::showGoldCounter(*this, false);
+  util::InitandAddMenghui(services_, *this);
   services_.handOver.all_playingLevel = level;
   services_.stringsConst.initTaskStrings(level);
-  MapControls::showGoldCounter(*this, false);
-  Box::openOver(*this, PreviewBattleBox::entry(services_, battle_)).hideOpenerButtons(OpenerButtons::SideMenu).dropIn();
+}
+
+void levAllLayer::dropPreview() {
+  Box::placeOver(*this, PreviewBattleBox::entry(services_, battle_)).dropIn();
 }
 
 void levAllLayer::scrollToCurrentLevel() {
@@ -81,7 +96,7 @@ void levAllLayer::onScroll() {
 void levAllLayer::onLevelTap(int level) {
   services_.music.soundLevel();
   const bool avatarIsOnItsWay = level == services_.infoSours.current_level && services_.playerInfo.lastLevel < level;
-  if (!avatarIsOnItsWay) openPreview(level);
+  if (!avatarIsOnItsWay) chooseLevel(level);
 }
 
 void levAllLayer::update() {
@@ -122,7 +137,7 @@ void levAllLayer::walkToCurrentLevel() {
   userPic_.walkTo(level, [this, level] {
     blocker_.remove();
     services_.playerInfo.lastLevel = level;
-    openPreview(level);
+    chooseLevel(level);
   });
 }
 

@@ -29,7 +29,10 @@ class levAllLayer : public Layer {
   void scrollToCurrentLevel();
   void onScroll();
   void onLevelTap(int level);
-  void openPreview(int level);
+  // The level's pre-battle box follows in the next step.
+  void chooseLevel(int level);
+  void makeWayForPreview(int level);
+  void dropPreview();
   void update();
   void makeAutomaticOffers();
 

@@ -16,6 +16,8 @@ class LevelRoad {
 
   // After a battle. Of the levels it renews only the current one and the one before.
   void refresh();
+  // Whether the icons take taps.
+  void setEnabled(bool enabled) { menu_.setEnabled(enabled); }
 
  private:
   int currentLevel() const { return services_.infoSours.current_level; }

@@ -55,9 +55,8 @@ void LoginPage::startLoading(MenuItem& button) {
   button.setEnabled(false);
   services_.music.soundButtons();
   add<Sprite>({.at = services_.res.screenCentre()}, REPATHBJ + "loading.jpg");
-  runAction(call([&services = services_] {
-    services.schedule.delayRun(kLoadingSeconds, [&services] { loadAndEnterMap(services); });
-  }));
+  // The wait begins a step later, once the picture has been drawn.
+  services_.schedule.delayRun(kStepSeconds + kLoadingSeconds, [&services = services_] { loadAndEnterMap(services); });
 }
 
 }  // namespace wobble

@@ -84,9 +84,8 @@ MenuItem& MapControls::addBoxButton(Menu& menu, const std::string& picture, Plac
   auto button =
       util::createButton(services_, REPATHAN + picture, [this, makeBox = std::move(makeBox)](int, MenuItem& item) {
         services_.music.soundButtons();
-        Box::openOver(map_, makeBox(services_))
-            .hideOpenerButtons(OpenerButtons::SideMenu)
-            .growFrom(item.position(), kTinyScale, kBoxRaise);
+        hideOpenerButtons(map_);
+        Box::openOver(map_, makeBox(services_)).growFrom(item.position(), kTinyScale, kBoxRaise);
       });
   button->setPosition(placement.at);
   button->pressedFace().setScale(kPressedScale);

@@ -106,7 +106,8 @@ void PreviewBattleBox::flyEnergyToButton() {
 
 void PreviewBattleBox::enterBattle() {
   MapControls::showGoldCounter(*parent(), true);
-  dismissAtOnce();
+  dismiss(Comeback::AtOnce);
+  removeFromParent();
   services_.scene.GameBattleScene();
 }
 

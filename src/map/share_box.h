@@ -11,8 +11,13 @@ inline void httpGet(const Services& services, const Handle<levAllLayer>& map, co
                     const std::string& path) {
   if (tag != "getUserPic" || services.infoSours.islog != 1 || !map) return;
   Avatar& avatar = map->userPic();
+  // The file may have replaced the one on show, of which the cache must let go first.
+  avatar.showPicture(std::nullopt);
+  services.director.pictures().purgeUnused();
   avatar.showPicture(path);
-  if (!avatar.isWalking()) avatar.standOn(services.infoSours.current_level);
+  if (avatar.isWalking()) return;
+  avatar.setTag(kNoTag);
+  avatar.standOn(services.infoSours.current_level);
 }
 
 }  // namespace wobble::shareBox

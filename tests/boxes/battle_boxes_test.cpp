@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "frame/format.h"
 #include "support/test_battle.h"
 
 namespace wobble {
@@ -23,7 +25,7 @@ class MarchingBattle : public TestBattle {
   auto progress() { return std::tuple(rules().all_BallArray.at(0)->position().x, state().all_duration); }
 };
 
-void pause(TestBattle& game) {
+void pause(TestGame& game) {
   game.tapPicture("pauseBtn.png");
   game.wait(1.6);
 }
@@ -69,6 +71,28 @@ TEST(PauseBox, LightsTheStarsThatTheBattleHoldsSoFar) {
     pause(game);
     EXPECT_EQ(game.pictures("vStart.png").size(), c.lit);
     EXPECT_THAT(game.texts(), Contains("00:45"));
+  }
+}
+
+TEST(PauseBox, SpeaksEveryLanguageAndOnlyChineseHasOwnWordsForTheReplay) {
+  struct Case {
+    std::string language;
+    const char* timeGoal;
+    const char* replayTitle;
+  };
+  for (const Case& c : {Case{"en", "{}", "exitConfirm_en.png"},
+                        {"zh", "在{}内胜利", "replayConfirm.png"},
+                        {"ko", "{}내 승리", "exitConfirm_ko.png"},
+                        {"ja", "{}以内に勝つ", "exitConfirm_ja.png"}}) {
+    SCOPED_TRACE(c.language);
+    TestGame game{{.language = c.language}};
+    game.enterLevel(3);
+    pause(game);
+    const std::string time = util::formatTime(game.services().playingLevel().passTime);
+    EXPECT_THAT(game.texts(), Contains(fmt::format(fmt::runtime(c.timeGoal), time)));
+    game.tapPicture("replay_" + c.language + ".png");
+    EXPECT_TRUE(game.shows(c.replayTitle));
+    EXPECT_THAT(game.warnings(), testing::IsEmpty());
   }
 }
 
@@ -118,7 +142,7 @@ TEST(VictoryBox, ShowsTheFiguresAndDropsTheStarsBeforeItsButtonsCanBeHit) {
   EXPECT_TRUE(game.shows("finishTask_en.png"));
   EXPECT_THAT(game.texts(), IsSupersetOf({"x12", "x7", "x40"}));
 
-  game.tap(game.picture("nextLevel_en.png").box.centre() + Vec2{1, 1});
+  game.tapPicture("nextLevel_en.png");
   game.wait(0.1);
   EXPECT_EQ(game.scene(), SceneKind::Battle);
 }

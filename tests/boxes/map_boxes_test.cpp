@@ -76,6 +76,9 @@ TEST(MapBoxes, AQuickCloseLeavesTheSideButtonsAsTheyWereAndAClosingBoxSwallowsTo
     EXPECT_FALSE(game.shows("menghui.png"));
     EXPECT_TRUE(game.shows("setIcon.png"));
     EXPECT_NEAR(game.picture(kGiftButton).box.width, giftButton.width, 0.01);
+    const double settingsWidth = game.picture("setIcon.png").box.width;
+    game.step();
+    EXPECT_NE(game.picture("setIcon.png").box.width, settingsWidth) << "it wobbles on";
   }
 }
 

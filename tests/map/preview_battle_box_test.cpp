@@ -33,6 +33,20 @@ TEST(PreviewBattleBox, OpensOnceForAnUnlockedLevelAndGivesTheButtonsBack) {
   EXPECT_TRUE(game.shows("gold_bottom.png") && game.shows("setIcon.png") && !game.shows("menghui.png"));
 }
 
+TEST(PreviewBattleBox, ComesAStepAfterTheTapAndNoOtherIconActsMeanwhile) {
+  MapGame game{{.record = {.current_level = 11}}};
+  game.sounds();
+  for (const int level : {10, 11}) {
+    game.pointer().down(game.iconCentre(level));
+    game.pointer().up(game.iconCentre(level));
+  }
+  EXPECT_THAT(game.sounds(), ElementsAre("Level.mp3"));
+  EXPECT_FALSE(game.shows("gold_bottom.png"));
+  EXPECT_EQ(game.previewedLevel(), 0);
+  game.step();
+  EXPECT_EQ(game.previewedLevel(), 10);
+}
+
 TEST(PreviewBattleBox, TheThumbnailStacksTheLayoutAndSkipsWhatIsNoEntry) {
   const std::string layout =
       fmt::format("[{},{},{},{},{},{}]", jellyEntry("j112", {100, 100}, 5), jellyEntry("x1", {}, 0),
@@ -61,6 +75,24 @@ TEST(PreviewBattleBox, StartsOnceOnJustEnoughEnergyAndCannotBeClosedMeanwhile) {
   game.wait(2);
   EXPECT_EQ(game.scene(), SceneKind::Battle);
   EXPECT_EQ(game.record().Energy, 0);
+}
+
+TEST(PreviewBattleBox, AnOfferDuringTheStartWaitsOnTheMapUntilTheBattleIsOver) {
+  MapGame game{{.record = {.current_level = 3}}, {{3, easyWin()}}};
+  game.preview(3);
+  game.tapPicture("greenBtnBgBig.png");
+  game.record().isBuyLibao.reset();
+  game.main().funcBack().calculateCurEnergy();  // The first launch is over, as far as the offer is concerned.
+  game.wait(1.5);
+  for (const char* button : {"pauseBtn.png", "mainBtn_en.png", "confirm_other.png"}) {
+    game.tapPicture(button);
+    game.wait(1.6);
+  }
+  EXPECT_TRUE(game.shows("libao_bg.png"));
+  EXPECT_EQ(game.pictures("menghui.png").size(), 1);
+  game.tapPicture("closeBtn.png");
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("gold_bottom.png") && game.shows("setIcon.png") && !game.shows("menghui.png"));
 }
 
 TEST(PreviewBattleBox, ShortOfEnergyItOffersARefillAndThenStarts) {

@@ -22,6 +22,15 @@ TEST(StartScreen, OneTapLoadsTheMapAndASecondDoesNothing) {
   EXPECT_THAT(game.warnings(), testing::IsEmpty());
 }
 
+TEST(StartScreen, ALevelEnteredDuringTheLoadingIsNotReplacedByASecondMap) {
+  TestGame game;
+  game.wait(1.1);
+  game.tapPicture("loginBtn.png");
+  game.enterLevel(3);
+  game.wait(3);
+  EXPECT_EQ(game.scene(), SceneKind::Battle);
+}
+
 TEST(StartScreen, TheMusicComesInLateAndOnlyIfItIsSwitchedOn) {
   for (const bool music : {true, false}) {
     SCOPED_TRACE(music);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "map/lev_all_layer.h"
 #include "map/map_game.h"
@@ -123,6 +124,54 @@ TEST(WorldMap, OffersTheCalendarAndThenTheGiftPackOnceALaunch) {
     game.wait(5);
     EXPECT_FALSE(game.shows("menghui.png"));
     EXPECT_TRUE(game.shows("clothShop_en.png"));
+  }
+}
+
+TEST(WorldMap, AnOfferComesOnItsFrameAndCancelsAPressThatIsUnderWay) {
+  struct Case {
+    bool signedIn;
+    int frame;
+    const char* offer;
+  };
+  for (const Case& c : {Case{false, 17, "bj/qiandao_en.png"}, {true, 18, "libao_bg.png"}}) {
+    SCOPED_TRACE(c.offer);
+    TestGame game{{.record = {.firstLogin = true}, .signedIn = c.signedIn}};
+    game.openMap();
+    const Vec2 icon = game.picture("level_cur.png").box.centre();
+    game.pointer().down(icon);
+    game.step(c.frame - 1);
+    EXPECT_FALSE(game.shows(c.offer));
+    game.step();
+    EXPECT_TRUE(game.shows(c.offer));
+
+    game.pointer().up(icon);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("preViewBG.png"));
+  }
+}
+
+TEST(WorldMap, ATrailPieceThatTheLayoutLacksIsPassedOver) {
+  const OwnLayouts own{{}};
+  const std::filesystem::path folder = own.resources.path() / "mapLine";
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  std::filesystem::create_symlink(findResources() / "mapLine/line", folder / "line");
+  std::ofstream(folder / "NewUI2_1.json") << R"({"children": [{"name": "Panel_23", "children": [
+      {"name": "03", "x": 200, "y": 300, "picture": "mapLine/line/03.png"},
+      {"name": "05", "x": 400, "y": 300, "picture": "mapLine/line/05.png"}]}]})";
+  TestGame game{{.record = {.current_level = 3}, .resources = own.resources.path()}};
+  game.openMap();
+  EXPECT_TRUE(game.shows("line/03.png"));
+  EXPECT_FALSE(game.shows("line/05.png"));
+}
+
+TEST(Avatar, TheCompletionShowsANewPictureThatHasTheNameOfTheOld) {
+  MapGame game{{.record = {.islog = 1, .uid = "user7"}}};
+  const std::string file = game.host().files.writableFolder() + "user7";
+  for (const double side : {50, 60}) {
+    savePng(plainPicture({side / 2, side / 2}), file);
+    shareBox::httpGet(game.services(), game.main().map(), "getUserPic", file);
+    EXPECT_EQ(game.picture("user7").box.width, side);
   }
 }
 

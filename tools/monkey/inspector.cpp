@@ -60,6 +60,7 @@ void Inspector::inspectBattle(const Sight& sight) const {
     require(!isRunning && game_.battle() == nullptr, "a battle goes on behind another screen");
     return;
   }
+  require(game_.battle()->level() <= earlier_.current_level, "a locked level is played");
   require(isRunning || sight.box != nullptr, "the battle stands still without a box");
   require(!isRunning || sight.box == nullptr, "the battle goes on under a box");
   for (const Jelly* jelly : game_.battle()->all_JellyArray)

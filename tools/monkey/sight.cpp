@@ -1,9 +1,13 @@
 #include "monkey/sight.h"
 
+#include <algorithm>
+
 #include "playtest/screen_contents.h"
 
 namespace wobble::monkey {
 namespace {
+
+constexpr double kSmallestButton = 30;
 
 // The node itself or the nearest of its ancestors that is a T.
 template <class T>
@@ -26,7 +30,12 @@ Sight::Sight(HeadlessGame& game) {
     if (!shown->node->isHitBy(button.centre)) continue;
     for (auto face = shown; face != contents.end() && enclosing<MenuItem>(face->node) == shown->node; ++face)
       button.pictures += face->picture;
-    (enclosing<Box>(shown->node) == box ? buttons : coveredButtons).push_back(button);
+    const auto liesOver = [&](const ShownNode& later) {
+      return later.enabled == true && later.node->isHitBy(button.centre);
+    };
+    const bool isCovered = shown->box.height < kSmallestButton || enclosing<Box>(shown->node) != box ||
+                           std::any_of(shown + 1, contents.end(), liesOver);
+    (isCovered ? coveredButtons : buttons).push_back(button);
   }
 }
 

@@ -22,9 +22,9 @@ struct Sight {
   // Where the first of the `buttons` is that has that in the name of a picture.
   std::optional<Vec2> find(std::string_view picture) const;
 
-  Box* box = nullptr;               // The frontmost.
-  std::vector<SeenButton> buttons;  // Those of that box, or of the scene if there is none.
-  std::vector<SeenButton> coveredButtons;
+  Box* box = nullptr;                      // The frontmost.
+  std::vector<SeenButton> buttons;         // Those that a player can make out and press.
+  std::vector<SeenButton> coveredButtons;  // Under a box or another button, or shrunk to a dot.
   bool isDimmed = false;
 };
 

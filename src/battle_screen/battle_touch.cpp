@@ -59,7 +59,7 @@ void BattleTouch::tapJellies(Vec2 point) {
 }
 
 void BattleTouch::touchMoved(Vec2 point) {
-  if (tutorial_.guideMovedGate()) return;
+  if (!screen_.state.isRunning() || tutorial_.guideMovedGate()) return;
   if (isCharmArmed()) {
     charm::trackAim(screen_.battle, point);
     return;
@@ -98,6 +98,7 @@ void BattleTouch::findReceiver(const Jelly& firstSender, Vec2 point) {
 void BattleTouch::touchEnded(Vec2 point) {
   fingerMarker_.setVisible(false);
   dragLine_.setVisible(false);
+  if (!screen_.state.isRunning()) return;  // The finger was down before the outcome's box came.
   if (isCharmArmed()) {
     charm::convertAimed(screen_.battle);
   } else if (screen_.selectedSenders && screen_.selectedReceiver) {

@@ -73,7 +73,6 @@ void GameBattleLayer::updateBattleFrame() {
   attributePanel_.refreshAttributePanel();
   const std::optional<PropKind> leadingProp = battle.prop.leading();
   for (JellyMarks& marks : marks_) marks.refresh(leadingProp);
-  hud_.refreshStarBar();
 
   moveShots(battle);
   if (fireGuards(battle)) tutorial_.guideShotHook();
@@ -83,6 +82,7 @@ void GameBattleLayer::updateBattleFrame() {
   tutorial_.watchLesson();
   tutorial_.guideButtonGating();
   outcome_.checkBattleEnd(census);
+  hud_.refreshStarBar();
 }
 
 void GameBattleLayer::cast(Skill skill, int casterIndex, int targetIndex) {

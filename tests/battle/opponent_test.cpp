@@ -19,7 +19,10 @@ BattleSetup inARow(std::vector<Piece> field, int level = 19) {
 
 // A battle whose jellies hold what the layout says, whatever happened while its scene moved in.
 struct StillBattle : TestBattle {
-  explicit StillBattle(const std::vector<Piece>& field) : TestBattle(inARow(field)), field(field) { reset(); }
+  explicit StillBattle(const std::vector<Piece>& field, int level = 19)
+      : TestBattle(inARow(field, level)), field(field) {
+    reset();
+  }
 
   void reset() {
     while (!rules().all_BallArray.empty()) rules().removeBall(*rules().all_BallArray.back());
@@ -33,10 +36,12 @@ struct StillBattle : TestBattle {
   }
 
   // In percent of many turns from the same position.
-  double oddsOf(const std::function<bool()>& happened) {
+  double oddsOf(
+      const std::function<bool()>& happened, const std::function<void()>& prepare = [] {}) {
     int count = 0;
     for (int turn = 0; turn < 2000; ++turn) {
       reset();
+      prepare();
       opponentTurn(rules());
       if (happened()) ++count;
     }
@@ -52,15 +57,15 @@ TEST(Opponent, ChoosesItsTargetByTheOrderOfItsConcerns) {
     std::vector<Piece> others;  // After the red barrack that is choosing.
     std::optional<int> target;
   };
-  for (const Case& c : std::vector<Case>{
-           {"what it has lost", {{"j611", {}, 1}, {"j125", {}, 99, 5, 2}}, 2},
-           {"a lost barrack before a lost guard", {{"j121", {}, 1, 5, 2}, {"j111", {}, 9, 5, 2}}, 2},
-           {"its own weak ones", {{"j611", {}, 1}, {"j215", {}, 14, 5, 2}}, 2},
-           {"grey producers, the nearest", {{"j121", {}, 1}, {"j641", {}, 9}, {"j611", {}, 1}}, 2},
-           {"a weak guard of any side", {{"j111", {}, 1}, {"j322", {}, 20}}, 2},
-           {"only the nearest guard", {{"j122", {}, 21}, {"j121", {}, 3}, {"j111", {}, 5}}, 3},
-           {"grey magic among the weakest", {{"j111", {}, 5}, {"j631", {}, 5}}, 2},
-           {"nobody", {{"j311", {}, 1}}, std::nullopt}}) {
+  for (const Case& c :
+       std::vector<Case>{{"what it has lost", {{"j611", {}, 1}, {"j125", {}, 99, 5, 2}}, 2},
+                         {"a lost barrack before a lost guard", {{"j121", {}, 1, 5, 2}, {"j111", {}, 9, 5, 2}}, 2},
+                         {"its own weak ones", {{"j611", {}, 1}, {"j215", {}, 14, 5, 2}}, 2},
+                         {"grey producers, the nearest", {{"j121", {}, 1}, {"j641", {}, 9}, {"j611", {}, 1}}, 2},
+                         {"a weak guard of any side", {{"j111", {}, 1}, {"j322", {}, 20}}, 2},
+                         {"only the nearest guard", {{"j122", {}, 21}, {"j121", {}, 3}, {"j111", {}, 5}}, 3},
+                         {"grey magic among the weakest", {{"j111", {}, 5}, {"j631", {}, 5}}, 2},
+                         {"nobody", {{"j311", {}, 1}}, std::nullopt}}) {
     SCOPED_TRACE(c.why);
     std::vector<Piece> field = c.others;
     field.insert(field.begin(), {"j215", {}, 20});
@@ -97,7 +102,10 @@ TEST(Opponent, JelliesGrowOrAskForWhatTheyLack) {
            {"a guard wants two thirds", {{"j223", {}, 12}, ally, blue}, 12, 8},
            {"and keeps up with the player", {{"j221", {}, 15}, ally, blue, blue}, 5, std::nullopt},
            {"a lone guard attacks", {{"j223", {}, 12}, blue}, 6, std::nullopt},
-           {"an evolution waits for its price", {{.code = "j241", .force = 9, .evolution = 3}, ally, blue}, 9, std::nullopt},
+           {"an evolution waits for its price",
+            {{.code = "j241", .force = 9, .evolution = 3}, ally, blue},
+            9,
+            std::nullopt},
            {"a lone one becomes a barrack", {{.code = "j241", .force = 9, .evolution = 3}, blue}, 4, std::nullopt},
            {"magic saves for a strong player", {{"j231", {}, 15, 1}, ally, {"j115", {}, 40}}, 15, 35}}) {
     SCOPED_TRACE(c.why);
@@ -128,8 +136,12 @@ TEST(Opponent, ChoosesASkillByThePlayersStrengthAndCastsItOnHisMagic) {
     int maxlv;
     std::array<double, 3> odds;
   };
-  for (const Case& c : {Case{40, 1, {100, 0, 0}}, {40, 2, {20, 20, 0}}, {40, 3, {20, 20, 20}}, {25, 1, {25, 0, 0}},
-                        {25, 3, {25, 25, 0}}, {24, 3, {0, 0, 0}}}) {
+  for (const Case& c : {Case{40, 1, {100, 0, 0}},
+                        {40, 2, {20, 20, 0}},
+                        {40, 3, {20, 20, 20}},
+                        {25, 1, {25, 0, 0}},
+                        {25, 3, {25, 25, 0}},
+                        {24, 3, {0, 0, 0}}}) {
     StillBattle game({{"j233", {}, 60, c.maxlv}, {"j215", {}, 1}, {"j115", {}, c.blueForce}, {"j131", {}, 1}});
     for (const Skill skill : kSkills) {
       EXPECT_NEAR(game.oddsOf([&] { return game.jelly(0).charge.skill() == skill; }), rowOf(c.odds, skill), 3);
@@ -146,6 +158,15 @@ TEST(Opponent, TurnsOnAChargingMagicJelly) {
   opponentTurn(game.rules());
   ASSERT_EQ(game.rules().all_BallArray.size(), 1);
   EXPECT_EQ(game.rules().all_BallArray[0]->recieveJellyIndex, 2);
+}
+
+TEST(Opponent, ThreatenedAndTooWeakToStrikeItFeedsItsTopBarrackIfItHasOne) {
+  for (const auto& [ally, odds] : {std::pair{"j212", 81}, {"j213", 0}, {"j222", 0}}) {
+    SCOPED_TRACE(ally);
+    StillBattle game({{"j131", {}, 20}, {ally, {}, 1}, {"j211", {}, 20}}, 18);  // The third is the boss.
+    const auto threaten = [&game] { game.jelly(0).charge.start(Skill::Freeze, 13); };
+    EXPECT_NEAR(game.oddsOf([&] { return !game.rules().all_BallArray.empty(); }, threaten), odds, 3);
+  }
 }
 
 TEST(Opponent, ActsMoreOftenInLaterLevelsAndNeverInTheFirst) {

@@ -16,12 +16,14 @@ TEST(Outcome, AWinBringsStarsTheNextLevelAndTheEnergyBack) {
   struct Case {
     int star, passTime, bestBefore, highestBefore, best, highest;
   };
-  for (const Case& c : {Case{1, 100, 0, 19, 3, 20}, {0, 100, 0, 19, 2, 20}, {0, 2, 0, 19, 1, 20}, {0, 2, 3, 30, 3, 30}}) {
+  for (const Case& c :
+       {Case{1, 100, 0, 19, 3, 20}, {0, 100, 0, 19, 2, 20}, {0, 2, 0, 19, 1, 20}, {0, 2, 3, 30, 3, 30}}) {
     PlayerRecord record{.current_level = c.highestBefore};
     record.level(19).passStarNum = c.bestBefore;
-    TestBattle game({.field = {{"j115", {300, 300}, 50}, {.code = "j221", .at = {600, 300}, .force = 1, .star = c.star}},
-                     .record = record,
-                     .rules = {.passTime = c.passTime}});
+    TestBattle game(
+        {.field = {{"j115", {300, 300}, 50}, {.code = "j221", .at = {600, 300}, .force = 1, .star = c.star}},
+         .record = record,
+         .rules = {.passTime = c.passTime}});
     EXPECT_EQ(game.savedRecord().Energy, 20);
     game.send(0, 1);
     ASSERT_TRUE(game.waitUntil([&game] { return game.jelly(1).isBlue(); }));
@@ -38,8 +40,9 @@ TEST(Outcome, AWinBringsStarsTheNextLevelAndTheEnergyBack) {
 }
 
 TEST(Outcome, ALossWaitsForTheLastBallAndChangesNothing) {
-  TestBattle game({.field = {{"j111", {100, 300}, 8}, {"j215", {300, 300}, 50}, {"j615", {1000, 300}, 50}}});
-  game.jelly(0).belongTo = Side::Red;
+  TestBattle game({.field = {{.code = "j111", .at = {100, 300}, .force = 8, .belongTo = 2},
+                             {"j215", {300, 300}, 50},
+                             {"j615", {1000, 300}, 50}}});
   game.send(0, 2);
   ASSERT_TRUE(game.waitUntil([&game] { return !game.jelly(0).isBlue(); }));
   game.wait(3);
@@ -49,6 +52,16 @@ TEST(Outcome, ALossWaitsForTheLastBallAndChangesNothing) {
   EXPECT_TRUE(game.shows("defeateBoxBg_en.png"));
   EXPECT_EQ(game.savedRecord().Energy, 20);
   EXPECT_EQ(game.savedRecord().current_level, 1);
+}
+
+TEST(Outcome, AFingerStillDownAtTheEndGivesNoOrder) {
+  TestBattle game({.field = {{"j115", {300, 300}, 50}, {"j221", {600, 300}, 1}, {"j611", {300, 500}}}});
+  game.send(0, 1);
+  game.pointer().down(game.jelly(0).place);
+  game.pointer().move(game.jelly(2).place);
+  ASSERT_TRUE(awaitOutcome(game));
+  game.pointer().up(game.jelly(2).place);
+  EXPECT_TRUE(game.rules().all_BallArray.empty());
 }
 
 TEST(Outcome, EachTaskIsMetOrFailedByWhatThePlayerDoes) {
@@ -70,23 +83,27 @@ TEST(Outcome, EachTaskIsMetOrFailedByWhatThePlayerDoes) {
     LevelRecord task;
     Play meets, fails;
   };
-  for (const Case& c : std::vector<Case>{{{.task_type = TaskType::WinInTime, .para1 = 30}, nothing, dawdle},
-                                         {{.task_type = TaskType::UseSkill}, cast, nothing},
-                                         {{.task_type = TaskType::UseNoSkill}, evolve, cast},
-                                         {{.task_type = TaskType::LowBarracks, .para2 = 3}, nothing, levelUp},
-                                         {{.task_type = TaskType::OnlyKind, .para1 = 1}, expand, evolve},
-                                         {{.task_type = TaskType::Win}, cast, nullptr},
-                                         {{.task_type = TaskType::FewJellies, .para1 = 5}, levelUp, expand},
-                                         {{.task_type = TaskType::FewOfKind, .para1 = 3, .para2 = 1}, expand, evolve},
-                                         {{.task_type = TaskType::FewEnemiesOfKind, .para1 = 1, .para2 = 2}, nothing, nullptr},
-                                         {{.task_type = TaskType::FewEnemiesOfKind, .para1 = 1, .para2 = 1}, nullptr, nothing}}) {
+  for (const Case& c :
+       std::vector<Case>{{{.task_type = TaskType::WinInTime, .para1 = 30}, nothing, dawdle},
+                         {{.task_type = TaskType::UseSkill}, cast, nothing},
+                         {{.task_type = TaskType::UseNoSkill}, evolve, cast},
+                         {{.task_type = TaskType::LowBarracks, .para2 = 3}, nothing, levelUp},
+                         {{.task_type = TaskType::OnlyKind, .para1 = 1}, expand, evolve},
+                         {{.task_type = TaskType::Win}, cast, nullptr},
+                         {{.task_type = TaskType::FewJellies, .para1 = 5}, levelUp, expand},
+                         {{.task_type = TaskType::FewOfKind, .para1 = 3, .para2 = 1}, expand, evolve},
+                         {{.task_type = TaskType::FewEnemiesOfKind, .para1 = 1, .para2 = 2}, nothing, nullptr},
+                         {{.task_type = TaskType::FewEnemiesOfKind, .para1 = 1, .para2 = 1}, nullptr, nothing}}) {
     for (const bool met : {true, false}) {
       const Play& play = met ? c.meets : c.fails;
       if (!play) continue;
       SCOPED_TRACE(testing::Message() << "task " << static_cast<int>(c.task.task_type) << (met ? " met" : " failed"));
       // The red barrack is ill, so it never gets strong enough to do anything.
-      BattleSetup setup{.field = {{"j115", {300, 300}, 50}, {"j112", {150, 150}, 20}, {"j141", {500, 420}, 10},
-                                  {"j611", {400, 130}, 1}, {"j211", {700, 300}}},
+      BattleSetup setup{.field = {{"j115", {300, 300}, 50},
+                                  {"j112", {150, 150}, 20},
+                                  {"j141", {500, 420}, 10},
+                                  {"j611", {400, 130}, 1},
+                                  {"j211", {700, 300}}},
                         .rules = c.task};
       setup.rules.reward = {.tili = 7, .jinbi = 40};
       TestBattle game(setup);
@@ -135,7 +152,11 @@ TEST_P(RandomTouches, LeaveEveryJellySound) {
     SCOPED_TRACE(round);
     const auto outfit = static_cast<Outfit>(round % 12);
     TestBattle game({.field = busyField(),
-                     .record = {.speedUpCount = 2, .growthSubstanceCount = 2, .strengthenCount = 2, .meihuoCount = 2, .usingClothingNo = outfit},
+                     .record = {.speedUpCount = 2,
+                                .growthSubstanceCount = 2,
+                                .strengthenCount = 2,
+                                .meihuoCount = 2,
+                                .usingClothingNo = outfit},
                      .level = 18,
                      .size = round % 2 == 0 ? Size{1136, 640} : Size{1024, 768},
                      .time = kTestTime + round});

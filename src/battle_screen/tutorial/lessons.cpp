@@ -48,7 +48,7 @@ void teachAttack(Script& script, GuideOverlay& guide) {
   script.add({2, touchOn(0), Pass, 4}, [&] {
     guide.faceGuider(GuiderSide::Right);
     guide.moveGuider(0.4, guide.centreOf(1) + Vec2{205, -60});
-    guide.say("再点击红色果冻，发动进攻！");
+    guide.say("再点击红色果冻发动进攻！");
     guide.mark(guide.footOf(1));
   });
   script.add({4, sender(0), Claim});
@@ -101,8 +101,8 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
   const auto moveTipAside = [&, top] {
     logStep(guide, 3);
     smallFrame.setVisible(false);
-    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{305, -62}, 0.6);
-    guide.pointArrow(top + Vec2{125, -50}, kLeft, kSideways);
+    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{330, -76}, 0.6);
+    guide.pointArrow(top + Vec2{152, -50}, kLeft, kSideways);
   };
   const auto leadToAttack = [&] {
     guide.say("要时刻注意自己的兵力，接下来，攻击红色果冻吧");
@@ -113,7 +113,7 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
     guide.mark(guide.placeOfButton(tag::kUpgradeButton));
     smallFrame.setVisible(true);
     guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{70, -150}, 0.7);
-    guide.pointArrow(panel + Vec2{-50, -85}, kUp, kUpAndDown);
+    guide.pointArrow(panel + Vec2{-50, -100}, kUp, kUpAndDown);
   });
   script.add({3, tapOn(tag::kUpgradeButton, isLastUpgrade), Claim, 5}, [=] {
     moveTipAside();
@@ -173,7 +173,7 @@ void teachGuards(Script& script, GuideOverlay& guide) {
   const auto announceSelectAll = [&] {
     guide.removeTip();
     if (script.step > 5) return;
-    guide.say("全选按钮已激活，点击它可以选中所有兵营果冻");
+    guide.say("全选按钮已激活，点它能选中所有兵营果冻！");
     guide.mark(guide.placeOfButton(tag::kSelectAllButton));
   };
   for (const int step : {2, 3, 4}) script.add({step, tapOn(tag::kUpgradeButton), Refuse});

@@ -8,8 +8,6 @@
 namespace wobble::bots {
 namespace {
 
-constexpr int kGuiderTag = 1001, kFingerTag = 1002;
-
 SeenJelly see(const Jelly& jelly) {
   return {.place = jelly.place,
           .side = jelly.isDeath ? Side::Grey : jelly.jellyColor,
@@ -50,7 +48,7 @@ BattleView lookAt(const GameBattleScene& battle) {
       .clock = battle.state.all_duration,
       .way = [&battle](int from, int to) { return battle.wayBetween(battle.jelly(from), battle.jelly(to)); },
       .buttons = usableButtons(layer),
-      .showsGuider = shown(layer, kGuiderTag) != nullptr};
+      .showsGuider = shown(layer, tag::kGuider) != nullptr};
   for (const Jelly* jelly : battle.all_JellyArray) {
     view.jellies.push_back(see(*jelly));
     if (shown(layer, tag::kSenderRing + jelly->jellyIndex) != nullptr) view.showsSenderRing = true;
@@ -58,7 +56,7 @@ BattleView lookAt(const GameBattleScene& battle) {
   for (const JellyBall* ball : battle.all_BallArray) {
     view.balls.push_back({ball->color, static_cast<int>(ball->value), ball->fatherJellyIndex, ball->position()});
   }
-  if (const Node* finger = shown(layer, kFingerTag)) view.finger = finger->position();
+  if (const Node* finger = shown(layer, tag::kGuideFinger)) view.finger = finger->position();
   return view;
 }
 

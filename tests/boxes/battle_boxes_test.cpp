@@ -131,16 +131,18 @@ TEST(PropBox, AQuickCloseGrantsNothingAndLeavesThePropButtonsAtFullSize) {
 }
 
 TEST(VictoryBox, ShowsTheFiguresAndDropsTheStarsBeforeItsButtonsCanBeHit) {
-  TestBattle game({.field = kField, .rules = {.passTime = 100, .reward = {.tili = 7, .jinbi = 40}}});
+  TestBattle game({.field = kField, .rules = {.passTime = 100, .reward = {.tili = 7, .jinbi = 40, .meihuo = 1}}});
   game.send(0, 1);
   game.state().all_updateConsume = 12.8;
   awaitBox(game);
   EXPECT_THAT(game.sounds(), Contains("Victory.mp3"));
+  EXPECT_FALSE(game.shows("finishTask_en.png"));
   game.wait(2.2);
   EXPECT_THAT(game.sounds(), testing::ElementsAre("Stars.mp3", "Stars.mp3"));
   EXPECT_EQ(game.pictures("vStart.png").size(), 2);
   EXPECT_TRUE(game.shows("finishTask_en.png"));
   EXPECT_THAT(game.texts(), IsSupersetOf({"x12", "x7", "x40"}));
+  EXPECT_FALSE(game.shows("qiandaoMeiHuo.png")) << "there is room for two rewards";
 
   game.tapPicture("nextLevel_en.png");
   game.wait(0.1);

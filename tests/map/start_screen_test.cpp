@@ -13,11 +13,12 @@ TEST(StartScreen, OneTapLoadsTheMapAndASecondDoesNothing) {
 
   game.tapPicture("loginBtn.png");
   game.tapPicture("loginBtn.png");
-  game.wait(1.9);
+  game.step(120);  // With the second tap's step, that is a step and two seconds.
+  EXPECT_EQ(game.scene(), SceneKind::Start);
   EXPECT_THAT(game.sounds(), testing::ElementsAre("Buttons.mp3"));
   EXPECT_EQ(game.pictures("loading.jpg").size(), 1);
 
-  game.wait(0.2);
+  game.step();
   EXPECT_EQ(game.scene(), SceneKind::Map);
   EXPECT_THAT(game.warnings(), testing::IsEmpty());
 }

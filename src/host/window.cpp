@@ -41,10 +41,7 @@ Window::Video::Video(Mode mode) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
-  const std::string reason = SDL_GetError();
-  SDL_Quit();
-  fail("the display does not answer: " + reason);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(std::string("the display does not answer: ") + SDL_GetError());
 }
 
 Window::Window(engine::Size size, Mode mode) : video_(mode) {

@@ -188,8 +188,8 @@ TEST(CommandLine, AGameThatCannotStartSaysWhyInOneLine) {
                         {"", "--size 800x600x2", "--size"},
                         {"", "--language fr", "--language"}}) {
     SCOPED_TRACE(c.options);
-    Process game(fmt::format("env -i HOME='{}' {} {} {}", home.path().string(), c.environment,
-                             builtProgram("wobblefront"), c.options));
+    Process game(fmt::format("env -i HOME='{}' DBUS_SESSION_BUS_ADDRESS=disabled: {} {} {}", home.path().string(),
+                             c.environment, builtProgram("wobblefront"), c.options));
     EXPECT_THAT(game.exitStatus(), testing::AnyOf(1, 2));
     EXPECT_THAT(game.errors(), testing::MatchesRegex(fmt::format("wobblefront: [^\n]*{}[^\n]*\n", c.reason)));
   }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "finish.h"
 #include "floor.h"
 #include "host/renderer.h"
 #include "support/test_battle.h"
@@ -12,13 +13,6 @@ namespace {
 constexpr int kWidth = 1136, kHeight = 640;
 constexpr int kFrames = 240;
 constexpr double kDragPerFrame = 31;  // So many frames then cross the whole map.
-
-// Reading a pixel back waits until the frame has really been drawn.
-void finish(SDL_Renderer& renderer) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  Pixel pixel;
-  SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
-}
 
 void floorFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -5,9 +5,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 #include "bots/naive_bot.h"
+#include "finish.h"
 #include "host/renderer.h"
 #include "monkey/sensible_player.h"
 #include "support/test_game.h"
@@ -31,15 +34,16 @@ double residentMebibytes() {
 void memoryGrowth(benchmark::State& state) {
   PlayerRecord record{.Energy = 10'000, .current_level = levelsCount};
   record.levels.fill({.passStarNum = 1});
-  TestGame game{{.record = record, .signedIn = true}};
+  TestGame game{{.record = record, .signedIn = true, .size = {568, 320}}};
   Window window(game.host().options.size, Window::Mode::Offscreen);
   Renderer renderer(window, game.host().pictures, game.host().typesetter, game.host().console);
   engine::DrawList list;
   monkey::Hand hand(game, [&](const std::string&) {
     game.main().draw(list);
     renderer.draw(list, game.director().visibleArea());
-    window.present();
+    finish(window.renderer());
   });
+  std::vector<double> readings;
   while (state.KeepRunning()) {
     for (int battle = 1; battle <= 200; ++battle) {
       game.enterLevel(1 + battle * kLevelStride % levelsCount);
@@ -48,9 +52,13 @@ void memoryGrowth(benchmark::State& state) {
       monkey::returnToMap(hand);
       game.host().console = {};
       game.audio().started.clear();
-      if (battle == 20 || battle == 200)
-        state.counters[fmt::format("MiB after {} battles", battle)] = residentMebibytes();
+      readings.push_back(residentMebibytes());
     }
+  }
+  // Pictures come and go in the renderer's cache, by a few per cent of the whole; hence the highest of ten readings.
+  for (const int battles : {20, 200}) {
+    state.counters[fmt::format("MiB after {} battles", battles)] =
+        std::ranges::max(std::span(readings).subspan(battles - 10, 10));
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "bots/report.h"
@@ -19,11 +19,13 @@ namespace {
 std::vector<int> levelsIn(const std::vector<std::string>& ranges) {
   std::set<int> levels;
   for (const std::string& range : ranges) {
-    std::smatch numbers;
-    const bool isRange = std::regex_match(range, numbers, std::regex(R"((\d\d?)(?:-(\d\d?))?)"));
-    const int first = isRange ? std::stoi(numbers[1]) : 0;
-    const int last = isRange && numbers[2].matched ? std::stoi(numbers[2]) : first;
-    if (first < 1 || last < first || last > levelsCount) throw std::invalid_argument("there is no level " + range);
+    std::istringstream stream(range);
+    int first = 0, last = 0;
+    stream >> first;
+    if (stream.eof()) last = first;
+    if (stream.get() == '-') stream >> last;
+    if (!stream.eof() || first < 1 || last < first || last > levelsCount)
+      throw std::invalid_argument("there is no level " + range);
     for (int level = first; level <= last; ++level) levels.insert(level);
   }
   return {levels.begin(), levels.end()};

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <ranges>
 
 #include "pupil.h"
 #include "support/test_battle.h"
@@ -31,10 +32,7 @@ void expectNothingInTheWay(Pupil& pupil) {
   const std::optional<Vec2> finger = pupil.finger();
   EXPECT_TRUE(!finger || screen.contains(*finger));
   for (const ShownNode& shown : screenContents(pupil.director())) {
-    if (shown.node->tag() != tag::kGuider && shown.node->tag() != tag::kTipImage &&
-        !shown.picture.ends_with("guideBG.png"))
-      continue;
-    if (shown.enabled) continue;  // Buttons have tags of their own.
+    if (!testing::Value(shown.picture, testing::ContainsRegex("guider.png|guideBG|guidetip"))) continue;
     EXPECT_TRUE(liesWithin(shown.box, screen)) << shown.picture;
     EXPECT_FALSE(finger && shown.box.contains(*finger)) << shown.picture;
   }
@@ -100,6 +98,21 @@ TEST_P(Lessons, RandomTouchesAtAnyStepNeverLockThePlayerOut) {
       EXPECT_TRUE(pupil.followTo(steps.back()) || !pupil.isBattleOn()) << "stuck at step " << pupil.lessonStep();
     }
   }
+}
+
+TEST_P(Lessons, StandStillWhilePausedAndGoOnAfterwards) {
+  const auto& [level, steps] = GetParam();
+  Pupil pupil(level);
+  for (const int step : steps | std::views::take(steps.size() - 1)) {
+    ASSERT_TRUE(pupil.followTo(step));
+    pupil.tapButton(tag::kPauseButton);
+    pupil.wait(15);
+    pupil.tapPicture("closeBtn.png");
+    pupil.wait(0.5);
+    ASSERT_FALSE(pupil.main().battleState().all_flag_pause);
+    ASSERT_EQ(pupil.lessonStep(), step);
+  }
+  EXPECT_TRUE(pupil.followTo(steps.back()));
 }
 
 TEST_P(Lessons, AreLeftOutWhereTheLayoutLacksTheirJellies) {

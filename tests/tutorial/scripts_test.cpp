@@ -11,6 +11,14 @@ bool pointsAt(Pupil& pupil, Vec2 place) {
   return pupil.finger() && (*pupil.finger() - place).length() < 35;
 }
 
+void loseFirstJelly(Pupil& pupil) {
+  pupil.battle()->changeSide(pupil.jelly(0), Side::Red);
+}
+
+void infectFirstJelly(Pupil& pupil) {
+  pupil.jelly(0).magicStatus = MagicStatus::Infected;
+}
+
 TEST(FirstLesson, RefusesWrongTouchesAndTakesADragThatEndsOnTheTarget) {
   Pupil pupil(1);
   pupil.tapJelly(1);
@@ -30,6 +38,41 @@ TEST(FirstLesson, RefusesWrongTouchesAndTakesADragThatEndsOnTheTarget) {
   ASSERT_TRUE(pupil.waitUntil([&] { return pupil.jelly(0).value >= pupil.jelly(0).stats.updateComsume; }));
   pupil.tapJelly(0);
   EXPECT_EQ(pupil.button(tag::kUpgradeButton).enabled, true);
+}
+
+TEST(Tutorial, AStrayTouchIsReportedOnlyWhereTheStepAsksForAJellyOrTheUpgrade) {
+  struct Case {
+    int level, step;
+    bool isReported;
+  };
+  for (const Case& c : {Case{5, 3, true},
+                        {9, 6, true},
+                        {17, 4, true},
+                        {9, 5, false},
+                        {11, 3, false},
+                        {11, 4, false},
+                        {15, 3, false},
+                        {17, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", step " << c.step);
+    Pupil pupil(c.level);
+    ASSERT_TRUE(pupil.followTo(c.step));
+    const size_t lines = pupil.consoleLines().size();
+    const auto senders = pupil.layer().screen().selectedSenders;
+    pupil.tapJelly(1);
+    EXPECT_EQ(pupil.lessonStep(), c.step);
+    EXPECT_EQ(pupil.layer().screen().selectedSenders, senders);
+    EXPECT_EQ(pupil.consoleLines().size() > lines, c.isReported);
+  }
+}
+
+TEST(Tutorial, ASlowReaderLosesNoLesson) {
+  for (const auto& [level, stepOfLeaving] :
+       {std::pair{1, 5}, {2, 7}, {5, 6}, {6, 6}, {9, 7}, {11, 7}, {12, 3}, {15, 7}, {17, 5}}) {
+    SCOPED_TRACE(level);
+    Pupil pupil(level);
+    EXPECT_TRUE(pupil.followTo(stepOfLeaving, [&] { pupil.wait(6); }));
+    EXPECT_TRUE(pupil.isBattleOn() && pupil.shows("guider.png")) << "the lesson was given up";
+  }
 }
 
 TEST(Tutorial, AnUpgradeTapDoesWhatItsStepAllows) {
@@ -81,11 +124,15 @@ TEST(Tutorial, ALessonThatCannotGoOnEndsAndLeavesTheFieldToThePlayer) {
     int level, step, lastStep;
     void (*happen)(Pupil&);
   };
-  const auto loseFirstJelly = [](Pupil& pupil) { pupil.battle()->changeSide(pupil.jelly(0), Side::Red); };
   for (const Case& c : std::initializer_list<Case>{
            {"the barrack is taken", 5, 4, 6, loseFirstJelly},
            {"the evolution jelly is taken", 15, 3, 7, loseFirstJelly},
-           {"the barrack is infected", 5, 3, 6, [](Pupil& p) { p.jelly(0).magicStatus = MagicStatus::Infected; }},
+           {"the barrack is infected", 5, 3, 6, infectFirstJelly},
+           {"the evolution jelly wastes away", 15, 3, 7,
+            [](Pupil& p) {
+              infectFirstJelly(p);
+              p.jelly(0).value = 4;
+            }},
            {"the freeze is too dear", 11, 3, 888888, [](Pupil& p) { p.jelly(0).value = 19; }},
            {"the charge is dropped", 11, 4, 888888, [](Pupil& p) { p.jelly(0).charge.drop(); }},
            {"the grey jelly is taken", 17, 4, 5, [](Pupil& p) { p.battle()->changeSide(p.jelly(2), Side::Red); }},
@@ -103,6 +150,35 @@ TEST(Tutorial, ALessonThatCannotGoOnEndsAndLeavesTheFieldToThePlayer) {
     for (const ShownNode& shown : screenContents(pupil.director())) {
       EXPECT_THAT(shown.picture, testing::Not(testing::ContainsRegex("guide|arrow")));
     }
+  }
+}
+
+TEST(Tutorial, ALessonGoesOnWhileWhatItWaitsForCanStillCome) {
+  struct Case {
+    const char* mishap;
+    int level, step, nextStep;
+    void (*happen)(Pupil&);
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"a jelly of a later step is taken", 2, 3, 4,
+            [](Pupil& p) { p.battle()->changeSide(p.jelly(1), Side::Red); }},
+           {"the sender is infected", 6, 3, 4, infectFirstJelly},
+           {"the evolution jelly is infected but can pay", 15, 3, 4, infectFirstJelly},
+           {"no grey jelly is left", 17, 3, 5, [](Pupil& p) { p.battle()->changeSide(p.jelly(2), Side::Red); }},
+           {"the target is touched with no sender chosen", 9, 3, 5, [](Pupil& p) {
+              p.tapButton(tag::kSelectAllButton);
+              p.tapJelly(0);
+              p.waitUntil([&] { return !p.hasSent(); }, 20);
+              p.tapJelly(3);
+            }}}) {
+    SCOPED_TRACE(c.mishap);
+    Pupil pupil(c.level);
+    ASSERT_TRUE(pupil.followTo(c.step));
+    c.happen(pupil);
+    pupil.step(2);
+    EXPECT_TRUE(pupil.finger());
+    pupil.followTo(c.nextStep);
+    EXPECT_EQ(pupil.lessonStep(), c.nextStep);
   }
 }
 
@@ -158,6 +234,19 @@ TEST(EvolutionLesson, OffersOnlyTheBarrack) {
   pupil.wait(1);
   EXPECT_EQ(pupil.jelly(0).jellyType, Kind::Barrack);
   EXPECT_EQ(pupil.lessonStep(), 4);
+}
+
+TEST(CharmLesson, GoesOnAfterThePropBox) {
+  TestSetup setup;
+  setup.record.meihuoCount = 0;
+  Pupil pupil(17, setup);
+  ASSERT_TRUE(pupil.followTo(4));
+  pupil.tapButton(tag::propButton(PropKind::Meihuo));
+  pupil.wait(1);
+  ASSERT_TRUE(pupil.main().battleState().all_flag_pause);
+  pupil.tapPicture("closeBtn.png");
+  EXPECT_TRUE(pupil.followTo(5));
+  EXPECT_TRUE(pupil.jelly(2).isBlue());
 }
 
 TEST(CharmLesson, LendsOneCharmThatIsSpentOrTakenBack) {

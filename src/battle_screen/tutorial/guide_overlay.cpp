@@ -14,6 +14,12 @@ constexpr double kExitSeconds = 1.5;
 constexpr double kDiversionSeconds = 0.3;
 constexpr int kEyeTag = 3, kAntennaTag = 4;
 
+// From the guider to the top of the bubble and to the middle of the text.
+struct SpeechOffsets {
+  Vec2 bubble, text;
+};
+constexpr SpeechOffsets kWideSpeech{{20, 250}, {20, 180}}, kCloseSpeech{{10, 250}, {15, 180}};
+
 ActionPtr flip(const Node& node, const char* first, const char* second, double secondsEach, int loops) {
   PictureCache& pictures = node.director().pictures();
   return animate({{pictures.load(REPATHENTITY + first), pictures.load(REPATHENTITY + second)}, secondsEach, loops});
@@ -90,28 +96,24 @@ void GuideOverlay::popBubble() {
   bubbleText_->runAction(squash({1, 1}));
 }
 
+// The bubble hangs from its top, so the text's box keeps its top too and grows downward with it.
 void GuideOverlay::resizeBubble(double textWidth, double bubbleHeight) {
-  bubbleText_->setBox({textWidth, kTextHeight * bubbleHeight / kUsualBubbleHeight});
+  const double tallness = bubbleHeight / kUsualBubbleHeight;
+  bubbleText_->setBox({textWidth, kTextHeight * tallness});
+  bubbleText_->setAnchor({0.5, 1 - 0.5 / tallness});
   bubbleScale_ = {kBubbleWidth, bubbleHeight};
   bubble_->setScale(bubbleScale_);
 }
 
-// However tall the bubble is, its tail ends just above the guider.
-GuideOverlay::SpeechOffsets GuideOverlay::speechOffsets() const {
-  const double tallness = bubbleScale_.y / kUsualBubbleHeight;
-  const bool isLeft = side_ == GuiderSide::Left;
-  return {.bubble = {isLeft ? 20.0 : 10.0, 90 + 160 * tallness}, .text = {isLeft ? 20.0 : 15.0, 90 + 90 * tallness}};
-}
-
 void GuideOverlay::placeGuider(Vec2 place) {
-  const SpeechOffsets offsets = speechOffsets();
+  const SpeechOffsets offsets = side_ == GuiderSide::Left ? kWideSpeech : kCloseSpeech;
   guider_->setPosition(place);
   bubble_->setPosition(place + offsets.bubble);
   bubbleText_->setPosition(place + offsets.text);
 }
 
 void GuideOverlay::moveGuider(double seconds, Vec2 place) {
-  const SpeechOffsets offsets = speechOffsets();
+  const SpeechOffsets offsets = side_ == GuiderSide::Left ? kCloseSpeech : kWideSpeech;
   guider_->runAction(moveTo(seconds, place, ease::exponentialOut));
   bubble_->runAction(moveTo(seconds, place + offsets.bubble, ease::exponentialOut));
   bubbleText_->runAction(moveTo(seconds, place + offsets.text, ease::exponentialOut));
@@ -191,9 +193,9 @@ void GuideOverlay::showMark(bool shown) {
   rings_->setVisible(shown);
 }
 
-void GuideOverlay::showTip(const std::string& picture, Vec2 place, double scale) {
+void GuideOverlay::showTip(const std::string& picture, Vec2 place) {
   tipImage.remove();
-  tipImage = addPicture({.at = place, .depth = depth::kTip, .tag = tag::kTipImage, .scale = scale}, picture);
+  tipImage = addPicture({.at = place, .depth = depth::kTip, .tag = tag::kTipImage}, picture);
 }
 
 void GuideOverlay::pointArrow(Vec2 place, double degrees, Vec2 bob) {

@@ -36,7 +36,6 @@ class GuideOverlay {
   // A new prompt, with a pop.
   void say(std::string_view chinese);
   void popBubble();
-  // The bubble takes its new place when the guider next moves.
   void resizeBubble(double textWidth, double bubbleHeight);
   void faceGuider(GuiderSide side);
   void moveGuider(double seconds, Vec2 place);
@@ -57,11 +56,17 @@ class GuideOverlay {
   void divertMark(std::optional<Vec2> place);
 
   // Replaces the tip that is shown.
-  void showTip(const std::string& picture, Vec2 place, double scale = 1);
-  // Unturned, the arrow points up.
+  void showTip(const std::string& picture, Vec2 place);
+  // The place is that of its point. Unturned, the arrow points up.
   void pointArrow(Vec2 place, double degrees, Vec2 bob);
   void removeTip();
-  // A picture of the lesson's own, which goes when the overlay does.
+  // A node of the lesson's own, which goes when the overlay does.
+  template <class T, class... Arguments>
+  T& add(const Placement& placement, Arguments&&... arguments) {
+    T& node = screen.layer.add<T>(placement, std::forward<Arguments>(arguments)...);
+    nodes_.emplace_back(node);
+    return node;
+  }
   Sprite& addPicture(const Placement& placement, const std::string& picture);
 
   void removeAll();
@@ -70,25 +75,12 @@ class GuideOverlay {
   Handle<Sprite> arrow, tipImage;
 
  private:
-  // From the guider to the top of the bubble and to the middle of the text.
-  struct SpeechOffsets {
-    Vec2 bubble, text;
-  };
-
   void addRings();
   void addGuider();
-  SpeechOffsets speechOffsets() const;
   void placeGuider(Vec2 place);
   void moveMark(double seconds, Vec2 place);
   void placeRings(Vec2 place);
   void showMark(bool shown);
-
-  template <class T, class... Arguments>
-  T& add(const Placement& placement, Arguments&&... arguments) {
-    T& node = screen.layer.add<T>(placement, std::forward<Arguments>(arguments)...);
-    nodes_.emplace_back(node);
-    return node;
-  }
 
   std::vector<Handle<Node>> nodes_;
   Handle<Node> rings_;

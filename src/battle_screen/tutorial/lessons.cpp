@@ -40,6 +40,16 @@ void logStep(const GuideOverlay& guide, int step) {
   guide.screen.services.console.print(fmt::format("第{}关第{}步begin", guide.screen.battle.level(), step));
 }
 
+// The jelly produces nothing and cannot pay, and no help is on its way to it.
+bool staysShortOf(const GuideOverlay& guide, int index, double price) {
+  const Jelly& jelly = guide.screen.battle.jelly(index);
+  const auto isHelp = [&](const JellyBall* ball) {
+    return ball->color == Side::Blue && ball->recieveJellyIndex == index;
+  };
+  return jelly.value < price && (jelly.jellyType == Kind::Magic || jelly.magicStatus == MagicStatus::Infected) &&
+         std::ranges::none_of(guide.screen.battle.all_BallArray, isHelp);
+}
+
 void teachAttack(Script& script, GuideOverlay& guide) {
   guide.open({.prompt = "点击选中蓝色果冻吧", .guider = guide.centreOf(0) + Vec2{-220, -120}});
   guide.popBubble();
@@ -47,7 +57,7 @@ void teachAttack(Script& script, GuideOverlay& guide) {
 
   script.add({2, touchOn(0), Pass, 4}, [&] {
     guide.faceGuider(GuiderSide::Right);
-    guide.moveGuider(0.4, guide.centreOf(1) + Vec2{205, -60});
+    guide.moveGuider(0.4, guide.centreOf(1) + Vec2{185, -60});
     guide.say("再点击红色果冻发动进攻！");
     guide.mark(guide.footOf(1));
   });
@@ -85,7 +95,7 @@ void teachTwoAttacks(Script& script, GuideOverlay& guide) {
 
 void teachUpgrade(Script& script, GuideOverlay& guide) {
   guide.open(
-      {.prompt = "点击果冻可以查看果冻的当前属性", .textWidth = 250, .guider = guide.centreOf(0) + Vec2{-215, -50}});
+      {.prompt = "点击果冻可以查看果冻的当前属性", .textWidth = 250, .guider = guide.centreOf(0) + Vec2{-200, -50}});
   guide.popBubble();
   guide.mark(guide.footOf(0));
 
@@ -101,8 +111,9 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
   const auto moveTipAside = [&, top] {
     logStep(guide, 3);
     smallFrame.setVisible(false);
-    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{330, -76}, 0.6);
-    guide.pointArrow(top + Vec2{152, -50}, kLeft, kSideways);
+    guide.tipImage->setPosition(top + Vec2{280, -50});
+    guide.tipImage->setScale(0.6);
+    guide.pointArrow(top + Vec2{100, -50}, kLeft, kSideways);
   };
   const auto leadToAttack = [&] {
     guide.say("要时刻注意自己的兵力，接下来，攻击红色果冻吧");
@@ -112,8 +123,9 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
     guide.say("随着果冻的升级，属性会越来越强，让我们来升级果冻");
     guide.mark(guide.placeOfButton(tag::kUpgradeButton));
     smallFrame.setVisible(true);
-    guide.showTip(tipPicture(guide, "guidetip_1"), top + Vec2{70, -150}, 0.7);
-    guide.pointArrow(panel + Vec2{-50, -100}, kUp, kUpAndDown);
+    guide.tipImage = guide.addPicture({.at = top + Vec2{70, -150}, .depth = depth::kTip, .scale = 0.7},
+                                      tipPicture(guide, "guidetip_1"));
+    guide.pointArrow(panel + Vec2{-50, -75}, kUp, kUpAndDown);
   });
   script.add({3, tapOn(tag::kUpgradeButton, isLastUpgrade), Claim, 5}, [=] {
     moveTipAside();
@@ -134,7 +146,13 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
       tip->runAction(sequence(delay(1.5), guide.guiderExitAction()));
   });
   script.withoutDrags = {2, 3};
-  script.isHopeless = [&] { return script.step <= 4 && !barrack.canLevelUp(); };
+  script.isHopeless = [&, isLastUpgrade] {
+    if (script.step != 3 && script.step != 4) return false;
+    if (!barrack.isBlue() || !barrack.canLevelUp()) return true;
+    // An infected jelly does not grow, so only the tap that ends the waiting is still of use.
+    if (barrack.magicStatus == MagicStatus::Infected && !isLastUpgrade()) return true;
+    return staysShortOf(guide, 0, barrack.stats.updateComsume);
+  };
 }
 
 void teachGreyJellies(Script& script, GuideOverlay& guide) {
@@ -167,7 +185,7 @@ void teachGuards(Script& script, GuideOverlay& guide) {
               .guider = guide.centreOf(0) + Vec2{-250, -200},
               .bubbleHeight = guide.screen.services.translation.isChinese() ? 0.25 : 0.32});
   guide.popBubble();
-  guide.showTip(REPATHENTITY + "guidetip_4.png", guide.centreOf(2) + Vec2{-153, 185});
+  guide.showTip(REPATHENTITY + "guidetip_4.png", guide.centreOf(2) + Vec2{-153, 157});
   guide.pointArrow(guide.centreOf(2) + Vec2{-10, 67}, kDownRight, {-10, -10});
 
   const auto announceSelectAll = [&] {
@@ -183,7 +201,9 @@ void teachGuards(Script& script, GuideOverlay& guide) {
   });
   script.add({3, touchOn(0), Pass, 4}, [&] { guide.glideMark(kGlide, guide.footOf(3)); });
   script.add({4, sender(0), Claim});
-  script.add({4, target(3), Pass}, [&] { guide.hideMark(); });
+  script.add({4, target(3), Pass}, [&] {
+    if (guide.screen.isChosen(guide.screen.battle.jelly(0))) guide.hideMark();  // Or else no attack sets out.
+  });
   script.add({4, {Cue::Type::Shot}, Pass, 5}, [&, announceSelectAll] {
     Sprite& roundMarker =
         guide.addPicture({.at = guide.centreOf(2), .depth = depth::kOverMenu}, REPATHENTITY + "guideRound_4.png");
@@ -206,7 +226,7 @@ void teachGuards(Script& script, GuideOverlay& guide) {
 
 void teachFreeze(Script& script, GuideOverlay& guide) {
   constexpr int kClosed = 888888;
-  guide.open({.prompt = "你可以用魔法果冻来直接攻击敌人", .guider = guide.centreOf(0) + Vec2{-190, -60}});
+  guide.open({.prompt = "你可以用魔法果冻来直接攻击敌人", .guider = guide.centreOf(0) + Vec2{-170, -70}});
   guide.popBubble();
   guide.mark(guide.centreOf(0));
 
@@ -221,7 +241,7 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
     guide.showGuider(true);
     guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
     guide.say("冰冻果冻正在研发中");
-    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-200, -80});
+    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-180, -100});
     guide.hideMark();
   });
   script.add({4, anyTouch(), Refuse});
@@ -235,7 +255,7 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
     guide.hideMark();
     guide.guiderLeaves();
     guide.showTip(tipPicture(guide, "guidetip_8"), guide.centreOf(2) + Vec2{270, 0});
-    guide.pointArrow(guide.centreOf(2) + Vec2{85, 0}, kLeft, kSideways);
+    guide.pointArrow(guide.centreOf(2) + Vec2{62, 0}, kLeft, kSideways);
   });
   script.add({7, anyTouch(), Pass, kClosed});
   script.withoutDrags = {3, 3};
@@ -244,21 +264,21 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
        {tag::kChargeInfect, tag::kChargeControl, tag::kStopFreeze, tag::kStopInfect, tag::kStopControl}) {
     script.locks.push_back({button, Script::kNever});
   }
-  // The jelly, which produces nothing, cannot pay for the charge or has dropped it.
   script.isHopeless = [&] {
-    const Jelly& magic = guide.screen.battle.jelly(0);
-    if (script.step <= 3) return magic.value < statsOf(Skill::Freeze).cost;
-    return script.step <= 6 && magic.charge.isIdle();
+    if (script.step == 3) return staysShortOf(guide, 0, statsOf(Skill::Freeze).cost);
+    return script.step == 4 && guide.screen.battle.jelly(0).charge.isIdle();
   };
 }
 
 // Shows a skill's button in colour, whether or not the jelly can use it. The price below it stays uncovered.
 void copyButton(GuideOverlay& guide, int button, const char* picture, int copyTag) {
   constexpr double kPriceHeight = 19;
-  Sprite& copy = guide.addPicture(
-      {.at = guide.placeOfButton(button) + Vec2{0, kPriceHeight / 2}, .depth = depth::kOverMenu, .tag = copyTag},
-      REPATHENTITY + picture);
-  copy.setPart({0, 0, copy.size().width, copy.size().height - kPriceHeight});
+  const Size size = guide.screen.battleMenu.item(button)->size();
+  auto& window = guide.add<Node>(
+      {.at = guide.placeOfButton(button) + Vec2{0, kPriceHeight}, .depth = depth::kOverMenu, .tag = copyTag});
+  window.setSize(size);
+  window.setClipsChildren(true);
+  window.add<Sprite>({.at = size.centre() - Vec2{0, kPriceHeight}, .tag = copyTag}, REPATHENTITY + picture);
 }
 
 void teachOtherSkills(Script& script, GuideOverlay& guide) {
@@ -271,8 +291,8 @@ void teachOtherSkills(Script& script, GuideOverlay& guide) {
   script.add({2, touchOn(kMagic), Pass, 3}, [&, magic] {
     guide.hideMark();
     guide.guiderLeaves();
-    guide.showTip(tipPicture(guide, "guidetip_9_1"), magic + Vec2{96, -204});
-    guide.pointArrow(magic + Vec2{97, -92}, kUp, kUpAndDown);
+    guide.showTip(tipPicture(guide, "guidetip_9_1"), magic + Vec2{96, -174});
+    guide.pointArrow(magic + Vec2{97, -57}, kUp, kUpAndDown);
     copyButton(guide, tag::kChargeInfect + kMagic, "jelly/infectionBtn.png", tag::kInfectCopy);
     copyButton(guide, tag::kChargeControl + kMagic, "jelly/controlBtn.png", tag::kControlCopy);
   });
@@ -312,6 +332,7 @@ void teachEvolution(Script& script, GuideOverlay& guide) {
   script.add({6, anyTouch(), Pass, 7}, [&] { guide.guiderLeaves(); });
   script.withoutDrags = {3, 3};
   script.locks = {{tag::kEvolveToMagic, 4}, {tag::kEvolveToGuard, 4}};
+  script.isHopeless = [&] { return script.step == 3 && staysShortOf(guide, 0, evolutionCost(Kind::Barrack)); };
 }
 
 // The charm is only lent: `meihuoTestCount` has it taken back if the battle is left before it is used.
@@ -343,6 +364,7 @@ void teachCharm(Script& script, GuideOverlay& guide) {
   script.add({2, anyTouch(), Refuse});
   script.add({2, tapOn(kCharmButton), Refuse});
   script.add({3, tapOn(kCharmButton), Pass, 4}, level_17_step_4);
+  script.add({3, {Cue::Type::Inside, kCharmButton}, Pass, 4}, level_17_step_4);
   script.add({4, touchOn(2), Pass, 5}, [&] {
     guide.setPrompt("获得了一个果冻伙伴，继续战斗吧！");
     guide.hideMark();

@@ -11,7 +11,7 @@ namespace wobble {
 // A jelly that a lesson needs in its level's layout.
 struct Role {
   int jelly;
-  std::optional<Side> side;  // It has to keep this for as long as the script will name it.
+  std::optional<Side> side;  // It must still have this at each step that names it.
   std::optional<Kind> kind;
 };
 

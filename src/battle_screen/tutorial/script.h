@@ -22,6 +22,7 @@ struct Cue {
     Target,  // A touch on a jelly, or a drag that ends there.
     Sender,  // A touch on the jelly that has to stay chosen. If the player has let it go, the touch chooses it again.
     Tap,     // On a button.
+    Inside,  // A touch on a button that does not take it, being disabled.
     Shot,
     FreezeReady,
   };
@@ -71,7 +72,7 @@ struct Script {
   ReceiverLimit onlyReceiver;  // That a drag may pick.
   std::vector<Lock> locks;
   std::optional<int> timedPropsFromStep;
-  std::function<bool()> isHopeless;  // What the step waits for can no longer come, though no jelly is lost.
+  std::function<bool()> isHopeless;  // What the step waits for can no longer come, though it names no lost jelly.
 };
 
 }  // namespace wobble

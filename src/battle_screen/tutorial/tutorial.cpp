@@ -20,20 +20,20 @@ bool Tutorial::isCast(const Role& role) const {
   return (!role.side || jelly.jellyColor == role.side) && (!role.kind || jelly.jellyType == role.kind);
 }
 
-// An infected jelly can neither grow nor keep a charge, so it is as good as lost.
 bool Tutorial::isLost(const Role& role) const {
-  const Jelly& jelly = screen_.battle.jelly(role.jelly);
-  if (!role.side || (jelly.jellyColor == role.side && jelly.magicStatus != MagicStatus::Infected)) return false;
-  return std::ranges::any_of(script_.rules, [&](const Rule& rule) {
-    return rule.step >= step() && rule.cue.namesJelly() && rule.cue.subject == role.jelly;
-  });
+  if (!role.side || screen_.battle.jelly(role.jelly).jellyColor == role.side) return false;
+  return findRule([&](const Cue& cue) { return cue.namesJelly() && cue.subject == role.jelly; }) != nullptr;
+}
+
+bool Tutorial::isTouched(const Cue& cue, Vec2 point) const {
+  if (cue.namesJelly()) return hitJelly(screen_.battle.jelly(cue.subject), point);
+  if (cue.type == Cue::Type::Inside) return screen_.battleMenu.item(cue.subject)->boundingBox().contains(point);
+  return cue.type == Cue::Type::AnyTouch;
 }
 
 GuideVerdict Tutorial::guideBeganGate(Vec2 point) {
   if (!isTeaching()) return GuideVerdict::Pass;
-  const Rule* rule = findRule([&](const Cue& cue) {
-    return cue.namesJelly() ? hitJelly(screen_.battle.jelly(cue.subject), point) : cue.type == Cue::Type::AnyTouch;
-  });
+  const Rule* rule = findRule([&](const Cue& cue) { return isTouched(cue, point); });
   if (rule == nullptr) return refuseWrongTouch();
   if (rule->cue.type != Cue::Type::Sender || screen_.isChosen(jellyOf(*rule))) return follow(*rule);
   selection_.clearSelection();

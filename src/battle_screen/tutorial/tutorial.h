@@ -39,6 +39,7 @@ class Tutorial {
   bool isTeaching() const { return isGuideLevel() && step() != lastStep_; }
   bool isCast(const Role& role) const;
   bool isLost(const Role& role) const;
+  bool isTouched(const Cue& cue, Vec2 point) const;
   const Jelly& jellyOf(const Rule& rule) const { return screen_.battle.jelly(rule.cue.subject); }
 
   const Rule* findRule(const std::function<bool(const Cue&)>& fits) const;

@@ -30,7 +30,7 @@ void floorFrame(benchmark::State& state) {
 void measureFrames(
     benchmark::State& state, TestGame& game, int firstFrames = 1, const std::function<void()>& play = [] {}) {
   Window window({kWidth, kHeight}, Window::Mode::Offscreen);
-  Renderer renderer(window, game.host().pictures, game.host().typesetter, game.host().console);
+  Renderer renderer(window, game.host().pictures, game.host().typesetter);
   engine::DrawList list;
   const auto frame = [&] {
     play();

@@ -36,7 +36,7 @@ void memoryGrowth(benchmark::State& state) {
   record.levels.fill({.passStarNum = 1});
   TestGame game{{.record = record, .signedIn = true, .size = {568, 320}}};
   Window window(game.host().options.size, Window::Mode::Offscreen);
-  Renderer renderer(window, game.host().pictures, game.host().typesetter, game.host().console);
+  Renderer renderer(window, game.host().pictures, game.host().typesetter);
   engine::DrawList list;
   monkey::Hand hand(game, [&](const std::string&) {
     game.main().draw(list);

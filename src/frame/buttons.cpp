@@ -17,13 +17,24 @@ Vec2 placeOn(const Node& face, double shareOfWidth, Vec2 offset) {
   return Vec2{face.size().width * shareOfWidth, face.size().height / 2} + offset;
 }
 
-void addCaption(Node& face, const std::string& caption, const TextStyle& style) {
-  const Placement placement{.at = placeOn(face, 0.5, {-2, 2}), .depth = 1, .tag = kCaptionTag};
+void addCaption(Node& face, const std::string& caption, const TextStyle& style, Placement placement) {
+  placement.at = placeOn(face, 0.5, {-2, 2});
   if (caption.ends_with(".png") || caption.ends_with(".jpg")) {
     face.add<Sprite>(placement, caption);
   } else if (!caption.empty()) {
     face.add<Label>(placement, caption, style);
   }
+}
+
+// The button shows nothing while it is disabled.
+std::unique_ptr<MenuItem> captionedButton(MenuItem::Faces faces, const std::string& caption, TextStyle style,
+                                          const Placement& placement, MenuItem::Handler handler) {
+  Director& director = faces.normal->director();
+  addCaption(*faces.normal, caption, style, placement);
+  style.size += kPressedFontGrowth;
+  addCaption(*faces.pressed, caption, style, placement);
+  faces.disabled = std::make_unique<Sprite>(director);
+  return std::make_unique<MenuItem>(director, std::move(faces), std::move(handler));
 }
 
 }  // namespace
@@ -38,9 +49,8 @@ std::unique_ptr<MenuItem> createUnitItem(const Services& services, const std::st
                                          const std::string& pressedPicture, const std::string& caption,
                                          MenuItem::Handler handler, Color color, double fontSize) {
   const double pressedScale = normalPicture == pressedPicture ? kPressedScale : 1;
-  return createUnitItemWithSprite(makeFace(services, normalPicture, 1),
-                                  makeFace(services, pressedPicture, pressedScale), caption, std::move(handler), color,
-                                  fontSize);
+  return captionedButton({makeFace(services, normalPicture, 1), makeFace(services, pressedPicture, pressedScale)},
+                         caption, gameFont(fontSize, color), {.depth = 1, .tag = kCaptionTag}, std::move(handler));
 }
 
 std::unique_ptr<MenuItem> createButton(const Services& services, const std::string& picture, MenuItem::Handler handler,
@@ -51,11 +61,8 @@ std::unique_ptr<MenuItem> createButton(const Services& services, const std::stri
 std::unique_ptr<MenuItem> createUnitItemWithSprite(std::unique_ptr<Sprite> normal, std::unique_ptr<Sprite> pressed,
                                                    const std::string& caption, MenuItem::Handler handler, Color color,
                                                    double fontSize) {
-  Director& director = normal->director();
-  addCaption(*normal, caption, gameFont(fontSize, color));
-  addCaption(*pressed, caption, gameFont(fontSize + kPressedFontGrowth, color));
-  MenuItem::Faces faces{std::move(normal), std::move(pressed), std::make_unique<Sprite>(director)};
-  return std::make_unique<MenuItem>(director, std::move(faces), std::move(handler));
+  return captionedButton({std::move(normal), std::move(pressed)}, caption, gameFont(fontSize, color), {},
+                         std::move(handler));
 }
 
 std::unique_ptr<MenuItem> createShopItem(const Services& services, Amount price, MenuItem::Handler handler) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/json_file.h"
@@ -9,6 +10,8 @@
 
 namespace wobble {
 namespace {
+
+constexpr int kLargest = 1'000'000'000;
 
 // One level's object in a data file, which complains of a field by file, level and name.
 struct Entry {
@@ -28,12 +31,17 @@ struct Entry {
     return *value;
   }
 
-  int whole(const std::string& key, int least = 0, int most = 1'000'000'000) const {
+  int whole(const std::string& key, int least = 0, int most = kLargest) const {
     const double value = number(key);
     if (value != std::floor(value) || value < least || value > most) {
       fail(key, fmt::format("is not a whole number from {} to {}", least, most));
     }
     return static_cast<int>(value);
+  }
+
+  // The battle clock counts whole seconds, so a fraction makes no difference to a limit.
+  int seconds(const std::string& key) const {
+    return static_cast<int>(std::clamp<double>(std::floor(number(key)), -kLargest, kLargest));
   }
 
   const std::string& file;
@@ -46,9 +54,9 @@ LevelRecord readRecord(const Entry& entry) {
   return {.isBossLevel = mark == "1",
           .isOrdinaryLevel = mark == "0",
           .task_type = static_cast<TaskType>(entry.whole("task_type", 1, kTaskTypeCount)),
-          .para1 = entry.whole("para1"),
-          .para2 = entry.whole("para2"),
-          .passTime = entry.whole("passTime"),
+          .para1 = entry.whole("para1", -kLargest),
+          .para2 = entry.whole("para2", -kLargest),
+          .passTime = entry.seconds("passTime"),
           .energyConsume = entry.whole("energyConsume"),
           .reward = {.tili = entry.whole("tili"),
                      .jinbi = entry.whole("jinbi"),

@@ -18,7 +18,7 @@ Translation::Translation(std::string_view deviceLanguage, engine::Console& conso
     : language(languageOf(deviceLanguage)),
       Currentlanguage(kLanguageCodes.at(static_cast<size_t>(language))),
       console_(console) {
-  for (const std::string_view code : kLanguageCodes) console_.print(fmt::format("{}: {} texts", code, tableTXT.size()));
+  for (size_t list = 0; list < kLanguageCodes.size(); ++list) console_.print(std::to_string(tableTXT.size()));
 }
 
 std::string Translation::TURN_Language(std::string_view chinese) const {

@@ -34,10 +34,10 @@ class DesktopGame {
   TerminalConsole console_;
   SystemClock clock_;
   DesktopFiles files_;
-  PictureCatalogue catalogue_{files_};
+  PictureCatalogue catalogue_{files_, console_};
   Window window_;
   Typesetter typesetter_;
-  Renderer renderer_{window_, catalogue_, typesetter_, console_};
+  Renderer renderer_{window_, catalogue_, typesetter_};
   Mixer mixer_{files_, console_};
   Keyring keyring_;
   Downloader downloader_{files_};

@@ -32,19 +32,19 @@ bool isPlainName(const std::string& fileName) {
 void Downloader::HttpRaw(const std::string& address, const std::string& method, const std::string& body,
                          Completion completion, const std::string& tag, const std::string& fileName) {
   downloads_.push_back({std::async(std::launch::async, &Downloader::fetch, this, address, method, body),
-                        std::move(completion), tag, fileName});
+                        std::chrono::steady_clock::now(), std::move(completion), tag, fileName});
 }
 
 void Downloader::deliver() {
-  while (!downloads_.empty() &&
-         downloads_.front().answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    complete(downloads_.front());
-    downloads_.pop_front();
+  for (auto download = downloads_.begin(); download != downloads_.end();) {
+    const bool hasEnded = download->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (hasEnded) complete(*download);
+    download = hasEnded ? downloads_.erase(download) : std::next(download);
   }
 }
 
-void Downloader::await() const {
-  for (const Download& download : downloads_) download.answer.wait();
+void Downloader::await(std::chrono::milliseconds patience) const {
+  for (const Download& download : downloads_) download.answer.wait_until(download.start + patience);
 }
 
 Downloader::Answer Downloader::fetch(const std::string& address, const std::string& method, const std::string& body) {

@@ -28,8 +28,8 @@ class Downloader : public engine::Network {
 
   // Stores the downloads that have ended and calls their completions.
   void deliver();
-  // Blocks until every download has ended.
-  void await() const;
+  // Blocks until every download has ended or has been under way for that long.
+  void await(std::chrono::milliseconds patience) const;
 
  private:
   struct Answer {
@@ -38,6 +38,7 @@ class Downloader : public engine::Network {
   };
   struct Download {
     std::future<Answer> answer;
+    std::chrono::steady_clock::time_point start;
     Completion completion;
     std::string tag, fileName;
   };

@@ -16,6 +16,7 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGINT, SIG_DFL);   // SDL leaves it alone when it is ignored, as it is in a script's background job.
   std::signal(SIGXFSZ, SIG_IGN);  // A save that is not allowed to grow just fails.
+  std::signal(SIGPIPE, SIG_IGN);  // So does a write to a server, or a reader of the console, that has gone away.
   DesktopGame(options, fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable).run();
   return 0;
 } catch (const std::exception& error) {

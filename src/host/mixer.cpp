@@ -1,7 +1,6 @@
 #include "host/mixer.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +21,7 @@ auto* cached(auto& cache, const std::filesystem::path& file, auto load, engine::
   const auto [entry, isNew] = cache.try_emplace(file);
   if (isNew) {
     entry->second.reset(load(file.c_str()));
-    if (!entry->second) console.warn(fmt::format("Cannot load the sound {}", file.string()));
+    if (!entry->second) console.warn("cannot load the sound " + file.string());
   }
   return entry->second.get();
 }

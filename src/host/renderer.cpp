@@ -33,8 +33,8 @@ Transform snapped(const Transform& toPixels) {
 
 }  // namespace
 
-Renderer::Renderer(Window& window, PictureCatalogue& catalogue, Typesetter& typesetter, engine::Console& console)
-    : window_(window), textures_(window.renderer(), catalogue, console), labels_(window.renderer(), typesetter) {}
+Renderer::Renderer(Window& window, PictureCatalogue& catalogue, Typesetter& typesetter)
+    : window_(window), textures_(window.renderer(), catalogue), labels_(window.renderer(), typesetter) {}
 
 void Renderer::draw(const engine::DrawList& list, Rect visibleArea) {
   const Viewport viewport(visibleArea, window_.pixelSize());

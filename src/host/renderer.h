@@ -11,7 +11,7 @@ namespace wobble {
 // Draws the game's frames into a window.
 class Renderer {
  public:
-  Renderer(Window& window, PictureCatalogue& catalogue, Typesetter& typesetter, engine::Console& console);
+  Renderer(Window& window, PictureCatalogue& catalogue, Typesetter& typesetter);
 
   engine::PictureStore& pictures() { return textures_; }
   // The frame shows once the window presents it.

@@ -47,10 +47,7 @@ const TextureCache::Picture& TextureCache::fetch(const engine::Texture& texture)
 
 TextureCache::Picture TextureCache::load(const engine::Texture& texture) {
   std::optional<Bitmap> bitmap = catalogue_.decode(texture.path);
-  if (!bitmap) {
-    console_.warn("cannot load the picture " + texture.path);
-    return {};
-  }
+  if (!bitmap) return {};
   Picture picture{.density = bitmap->width / texture.size.width,
                   .opaque = bitmap->opaque,
                   .painted = paintedParts(*bitmap, texture.size)};

@@ -27,8 +27,7 @@ class TextureCache : public engine::PictureStore {
     const Copy& copyFor(double pixelsPerUnit) const;
   };
 
-  TextureCache(SDL_Renderer& renderer, PictureCatalogue& catalogue, engine::Console& console)
-      : renderer_(renderer), catalogue_(catalogue), console_(console) {}
+  TextureCache(SDL_Renderer& renderer, PictureCatalogue& catalogue) : renderer_(renderer), catalogue_(catalogue) {}
 
   std::optional<engine::Size> sizeOf(const std::string& path) override { return catalogue_.sizeOf(path); }
   void preload(const std::string& path) override;
@@ -44,7 +43,6 @@ class TextureCache : public engine::PictureStore {
 
   SDL_Renderer& renderer_;
   PictureCatalogue& catalogue_;
-  engine::Console& console_;
   std::unordered_map<std::string, Picture> pictures_;
   int64_t frame_ = 0;
   bool hasGrown_ = false;

@@ -31,6 +31,13 @@ Uint32 flagsFor(Window::Mode mode) {
          (mode == Window::Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+// Where no window manager enlarges it, a full-screen window keeps the size that it was made with.
+engine::Size firstSize(engine::Size wanted, Window::Mode mode) {
+  SDL_Rect screen{};
+  if (mode != Window::Mode::Fullscreen || SDL_GetDisplayBounds(0, &screen) != 0) return wanted;
+  return {1.0 * screen.w, 1.0 * screen.h};
+}
+
 }  // namespace
 
 Window::Video::Video(Mode mode) {
@@ -45,10 +52,11 @@ Window::Video::Video(Mode mode) {
 }
 
 Window::Window(engine::Size size, Mode mode) : video_(mode) {
+  const auto [width, height] = firstSize(size, mode);
   // Asked for now, OpenGL saves the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                   static_cast<int>(size.height), flagsFor(mode) | graphics));
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(width),
+                                   static_cast<int>(height), flagsFor(mode) | graphics));
     if (window_) break;
   }
   if (!window_) fail(SDL_GetError());

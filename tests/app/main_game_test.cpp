@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/test_game.h"
 
@@ -14,6 +14,12 @@ TEST(StartUp, TheLogoGivesWayToTheStartScreenAfterOneSecond) {
   EXPECT_EQ(game.scene(), SceneKind::Logo);
   game.step();
   EXPECT_EQ(game.scene(), SceneKind::Start);
+}
+
+TEST(StartUp, TheConsoleGetsTheSizeOfEachLanguagesListAndTheFramesMeasures) {
+  const TestGame game{{.size = {1024, 768}}};
+  const std::string texts = std::to_string(makeTranslationTable().size());
+  EXPECT_THAT(game.consoleLines(), testing::ElementsAre(texts, texts, texts, texts, "768realh", "1.2ReEngineScale"));
 }
 
 TEST(StartUp, TheFirstLaunchMakesARecordAndTheNextOnesBuildOnIt) {

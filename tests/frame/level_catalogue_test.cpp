@@ -45,7 +45,7 @@ class Catalogue : public testing::Test {
 TEST_F(Catalogue, ReadsNumbersAndNumericTextsAlike) {
   patch(kRecords, 76, R"({"isBossLevel":"0","passTime":"95","energyConsume":2,
                           "tili":1,"jinbi":"2","jiasu":3,"xingfen":4,"jiaqiang":5,"meihuo":6})");
-  patch(kRecords, 2, R"({"isBossLevel":1})");
+  patch(kRecords, 2, R"({"isBossLevel":1,"passTime":59.5,"para2":-1})");
   patch(kIcons, 1, R"({"pos":{"x":12.5,"y":700}})");
   ASSERT_EQ(load(), "");
 
@@ -61,6 +61,7 @@ TEST_F(Catalogue, ReadsNumbersAndNumericTextsAlike) {
 
   EXPECT_TRUE(levels.all_levelMapData(18).isBossLevel);
   EXPECT_FALSE(levels.all_levelMapData(2).isBossLevel || levels.all_levelMapData(2).isOrdinaryLevel);
+  EXPECT_EQ(levels.all_levelMapData(2).passTime, 59);
   EXPECT_EQ(levels.all_levelMapIconPos(1).pos, (engine::Vec2{12.5, 700}));
 }
 

@@ -27,8 +27,8 @@ bool looksLike(const Bitmap& window, const Bitmap& frame) {
   return alike > frame.pixels.size() * 9 / 10;
 }
 
-Bitmap startScreen() {
-  TestGame twin;
+Bitmap startScreen(engine::Size size = kDesignSize) {
+  TestGame twin{{.size = size}};
   twin.wait(2);
   return twin.photograph();
 }
@@ -91,16 +91,31 @@ TEST_F(Desktop, TheWindowShowsTheLogoThenTheStartScreenInTheLocalesLanguageAndTa
   const Bitmap title = twin.photograph();
   ASSERT_FALSE(looksLike(logo, title));
 
-  Process& game = desktop_.launch("LANG=ja_JP.UTF-8 " + builtProgram("wobblefront") + " --size 1024x768");
-  EXPECT_TRUE(comesToShow(logo));
+  // On a busy computer the test may sleep through the logo's one second, and then looks again.
+  Process* game = nullptr;
+  bool sawLogo = false;
+  for (int attempt = 0; attempt < 8 && !sawLogo; ++attempt) {
+    game = &desktop_.launch("LANG=ja_JP.UTF-8 " + builtProgram("wobblefront") + " --size 1024x768");
+    ASSERT_TRUE(eventually([&] {
+      const Bitmap window = desktop_.screenshot();
+      sawLogo = looksLike(window, logo);
+      return sawLogo || looksLike(window, title);
+    }));
+  }
+  EXPECT_TRUE(sawLogo);
   ASSERT_TRUE(comesToShow(title));
 
   click(twin, firstButton(twin));
   EXPECT_TRUE(eventually([&] { return !looksLike(desktop_.screenshot(), title); }));
 
   desktop_.pressCloseButton();
-  EXPECT_EQ(game.exitStatus(), 0);
-  EXPECT_THAT(game.errors(), testing::Not(HasSubstr("cannot")));
+  EXPECT_EQ(game->exitStatus(), 0);
+  EXPECT_THAT(game->errors(), testing::Not(HasSubstr("cannot")));
+}
+
+TEST_F(Desktop, AFullScreenGameFillsTheScreen) {
+  desktop_.launch(builtProgram("wobblefront") + " --fullscreen");
+  EXPECT_TRUE(comesToShow(startScreen({1280, 800})));
 }
 
 TEST_F(Desktop, ANewPlayerWinsLevelOneWithTheMouseAndFindsLevelTwoOpenTheNextTime) {

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "support/process.h"
 #include "support/stage.h"
 #include "support/test_game.h"
 
@@ -60,14 +61,24 @@ class WebServer {
   std::thread thread_;
 };
 
-TEST(Downloads, TheReportedPictureArrivesAsAnAvatarThatLoads) {
+TEST(Downloads, TheReportedPictureArrivesAsAnAvatarThatLoadsWhileAnotherDownloadStalls) {
   const Stage source({{"face.png", plainPicture({20, 15})}});
   const WebServer server({{"/me", reply("302 Found\r\nLocation: /face")},
                           {"/face", reply("200 OK", *source.host.files.read("face.png"))}});
+  const WebServer mute({});
   TestGame game{{.record = {.islog = 1}}};
+  bool stallHasEnded = false;
+  game.host().network.HttpRaw(
+      mute.url("/"), "GET", "", [&](auto&&...) { stallHasEnded = true; }, "tag", "other");
   game.main().funcBack().getWeiBoUserPic("user_7", server.url("/me"));
   game.wait(3.1);
-  EXPECT_EQ(game.host().pictures.sizeOf(*game.services().playerInfo.avatarPath()), (engine::Size{40, 30}));
+  const std::string avatar = *game.services().playerInfo.avatarPath();
+  EXPECT_TRUE(eventually([&] {
+    game.step();
+    return game.host().files.exists(avatar);
+  }));
+  EXPECT_EQ(game.host().pictures.sizeOf(avatar), (engine::Size{40, 30}));
+  EXPECT_FALSE(stallHasEnded);
 }
 
 TEST(Downloads, AFailureIsReportedOnTheGamesThreadAndLeavesTheOldFile) {
@@ -96,13 +107,13 @@ TEST(Downloads, AFailureIsReportedOnTheGamesThreadAndLeavesTheOldFile) {
                         {localFile},
                         {server.url("/fine"), 200, "./avatar"}}) {
     SCOPED_TRACE(c.address);
-    Downloader downloader(files, 2s);
+    Downloader downloader(files, c.address.ends_with("/stall") ? 500ms : 1min);
     std::vector<std::string> reports;
     const auto note = [&](int status, const std::string& tag, const std::string& path) {
       reports.push_back(fmt::format("{} {} [{}]", status, tag, path));
     };
     downloader.HttpRaw(c.address, "GET", "", note, "tag", c.fileName);
-    downloader.await();
+    downloader.await(1min);
     EXPECT_THAT(reports, testing::IsEmpty());
     downloader.deliver();
     EXPECT_THAT(reports, testing::ElementsAre(fmt::format("{} tag []", c.status)));

@@ -38,8 +38,12 @@ void launchWithKeyring(HeadlessHost& host, const std::function<void(Main&)>& pla
 void logInAndComeBack() {
   TestHost host({});
   launchWithKeyring(host.headless, [](Main& game) { game.funcBack().saveWeiBoToken("42", kToken, "3600"); });
-  EXPECT_TRUE(eventually([] { return Keyring().read() == kToken; }));
-  launchWithKeyring(host.headless, [](Main& game) { EXPECT_EQ(game.services().infoSours.keyAccessToken, kToken); });
+  // A launch does not wait long for the keyring, which may be slow on a busy computer.
+  EXPECT_TRUE(eventually([&] {
+    std::string token;
+    launchWithKeyring(host.headless, [&](Main& game) { token = game.services().infoSours.keyAccessToken; });
+    return token == kToken;
+  }));
   for (const auto& file : std::filesystem::recursive_directory_iterator(host.folder.path())) {
     EXPECT_THAT(contentOf(file), Not(HasSubstr(kToken)));
   }

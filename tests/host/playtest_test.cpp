@@ -17,7 +17,7 @@ TEST(Playtest, AnswersEachLineOfAScriptAndSavesAtItsEnd) {
   const TemporaryFolder folder;
   const std::string path = folder.path();
   std::ofstream(path + "/script") << "tree\nwait 61\nstate\nsounds\nsounds\nhost saveWeiBoToken 7 secret 60\nshot " +
-                                         path + "/shot.png\nlevel 3\nstate\n";
+                                         path + "/a shot.png\nlevel 3\nstate\n";
   Process playtest(
       fmt::format("{0} --data-dir '{1}' --size 800x600 --time 1000000 <'{1}/script'", builtProgram("playtest"), path));
   ASSERT_EQ(playtest.exitStatus(), 0) << playtest.errors();
@@ -32,7 +32,7 @@ TEST(Playtest, AnswersEachLineOfAScriptAndSavesAtItsEnd) {
   EXPECT_EQ(answers[2]["record"]["LastaddEnergyTime"], 1000000);
   EXPECT_EQ(answers[3]["sounds"], json::array({"res/ef/music_bground.mp3"}));
   EXPECT_EQ(answers[4]["sounds"], json::array());
-  EXPECT_EQ(loadBitmap(path + "/shot.png").value_or(Bitmap{}).height, 600);
+  EXPECT_EQ(loadBitmap(path + "/a shot.png").value_or(Bitmap{}).height, 600);
   EXPECT_EQ(answers[8]["scene"], "battle");
   EXPECT_LT(answers[8]["record"]["Energy"], answers[2]["record"]["Energy"]);
   EXPECT_EQ(json::parse(contentOf(path + "/info.txt"))["keyUid"], "7");

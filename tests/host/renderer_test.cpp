@@ -94,6 +94,19 @@ TEST(Renderer, APictureDrawnSmallNeitherGlittersNorGetsADarkFringe) {
   for (int x = -40; x < 40; ++x) EXPECT_GE(redAt(shot, {300.0 + x, 100}), 252);
 }
 
+TEST(Renderer, ALostOrSpoiltPictureKeepsItsPlaceDrawsNothingAndIsNamedOnce) {
+  Stage stage({{"lost.png", plainPicture({40, 20})}, {"spoilt.png", plainPicture({40, 20})}});
+  std::filesystem::remove(stage.host.files.locate("lost.png"));
+  stage.host.files.write("spoilt.png", "no picture");
+  for (const char* name : {"lost.png", "spoilt.png"}) {
+    EXPECT_EQ(stage.scene().add<Sprite>({.at = {50, 50}}, name).size(), (engine::Size{40, 20}));
+  }
+  using testing::EndsWith;
+  EXPECT_THAT(stage.host.console.warnings, testing::ElementsAre(EndsWith("lost.png")));
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(redAt(Camera(stage.host).photograph(stage.director), {50, 50}), 0);
+  EXPECT_THAT(stage.host.console.warnings, testing::ElementsAre(EndsWith("lost.png"), EndsWith("spoilt.png")));
+}
+
 TEST(Text, BreaksBetweenWordsOrIdeographsButNotBeforeClosingMarks) {
   const auto characters = [](const std::string& line) {
     return 1.0 * std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; });

@@ -10,8 +10,7 @@ namespace wobble {
 class Camera {
  public:
   explicit Camera(HeadlessHost& host)
-      : window_(host.options.size, Window::Mode::Offscreen),
-        renderer_(window_, host.pictures, host.typesetter, host.console) {}
+      : window_(host.options.size, Window::Mode::Offscreen), renderer_(window_, host.pictures, host.typesetter) {}
 
   Bitmap photograph(const engine::Director& director) {
     engine::DrawList list;

@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -79,7 +81,8 @@ Json restart(HeadlessGame& game, const Words& words) {
 }
 
 Json shot(HeadlessGame& game, const Words& words) {
-  if (!savePng(game.photograph(), words[0])) throw std::runtime_error("cannot write " + words[0]);
+  const std::string file = fmt::to_string(fmt::join(words, " "));
+  if (!savePng(game.photograph(), file)) throw std::runtime_error("cannot write the picture " + file);
   return {};
 }
 
@@ -96,7 +99,7 @@ engine::Rect boxOf(const ShownNode& shown, Typesetter& typesetter) {
 }
 
 Json tree(HeadlessGame& game, const Words& /*words*/) {
-  const auto tidy = [](double units) { return std::round(units * 100) / 100; };
+  const auto tidy = [](double units) { return static_cast<double>(std::llround(units * 100)) / 100; };
   Json nodes = Json::array();
   for (const ShownNode& shown : screenContents(game.director())) {
     const engine::Rect box = boxOf(shown, game.host().typesetter);
@@ -168,7 +171,7 @@ constexpr std::array kCommands = std::to_array<Command>({
     {"level", 1, level},
     {"host", std::nullopt, host},
     {"restart", 1, restart},
-    {"shot", 1, shot},
+    {"shot", std::nullopt, shot},
     {"sounds", 0, sounds},
     {"tree", 0, tree},
     {"state", 0, state},

@@ -34,8 +34,9 @@ HeadlessHost::HeadlessHost(const Options& options, const std::filesystem::path& 
                pathFinder} {}
 
 void HeadlessHost::step() {
+  constexpr std::chrono::seconds kPatience{2};
   clock.step();
-  network.await();
+  network.await(kPatience);
   network.deliver();
 }
 

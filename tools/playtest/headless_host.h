@@ -76,14 +76,14 @@ struct MemorySecrets : engine::SecretStore {
 struct HeadlessHost {
   HeadlessHost(const Options& options, const std::filesystem::path& resources, int64_t startTime);
 
-  // Time passes by one step, which is as long as any download takes.
+  // Time passes by one step. That is as long as a download takes, unless its server keeps it waiting.
   void step();
 
   Options options;
   RecordingConsole console;
   SteppedClock clock;
   DesktopFiles files;
-  PictureCatalogue pictures{files};
+  PictureCatalogue pictures{files, console};
   Typesetter typesetter{options.language, console};
   RecordingAudio audio;
   MemorySecrets secrets;

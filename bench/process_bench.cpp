@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <fstream>
 #include <thread>
 
-#include "support/test_game.h"
+#include "host/desktop_files.h"
 #include "support/virtual_desktop.h"
 
 namespace wobble {
@@ -41,27 +39,14 @@ void floorMemory(benchmark::State& state) {
   }
 }
 
-// The start screen, the map from end to end, and a battle in each land. A restart leaves the renderer's memory alone.
-std::string tour() {
-  const std::string look = "shot /dev/null\n";
-  std::string script = look + "wait 90\n" + look + "map\nwait 60\n" + look;
-  for (int swipe = 0; swipe < 12; ++swipe) script += "down 900 560\nmove 200 560\nwait 20\nup 200 560\n" + look;
-  for (const int level : {19, 40, 65, 76}) script += fmt::format("restart 86400\nlevel {}\nwait 300\n{}", level, look);
-  return script;
-}
-
+// Every screen and box, in all four lands. The tour's restarts leave the renderer's memory alone.
 void tourMemory(benchmark::State& state) {
-  const TestHost player({.signedIn = true});
-  const TemporaryFolder& folder = player.folder;
-  const std::string script = tour();
-  const auto lines = [](const std::string& text) { return std::ranges::count(text, '\n'); };
-  // The long wait keeps the program there to be measured.
-  std::ofstream(folder.path() / "tour") << script << "wait 4000000000\n";
   while (state.KeepRunning()) {
-    const Process game(fmt::format("{0} --data-dir '{1}' --time {2} <'{1}/tour'", builtProgram("playtest"),
-                                   folder.path().string(), kTestTime));
-    eventually([&] { return lines(game.output()) == lines(script); });
-    if (game.output().find("error") != std::string::npos) state.SkipWithError("the tour went wrong");
+    const Process game(builtProgram("tour") + " --stay");
+    if (!eventually([&] { return game.output().ends_with("done\n"); })) {
+      state.SkipWithError("the tour went wrong");
+      break;
+    }
     state.counters["MiB"] = static_cast<double>(game.peakBytes()) / kMebibyte;
   }
 }

@@ -1,24 +1,53 @@
 #!/usr/bin/env bash
-# Photographs the fields of the levels FIRST to LAST in the real game, twelve to a sheet.
-# usage: tools/contact_sheets.sh [FIRST [LAST]]
+# Photographs the real game into build/release/sheets/: every screen and box in four languages and three window sizes,
+# or the fields of the levels FIRST to LAST. The single shots lie in a folder beside their sheets.
+# usage: tools/contact_sheets.sh [screens [LANGUAGES [SIZES]]]
+#        tools/contact_sheets.sh fields [FIRST [LAST]]
 set -euo pipefail
 cd "$(dirname "$0")/../build/release"
 
-first=${1:-1}
-last=${2:-${1:-76}}
-shots=$(mktemp -d)
-trap 'rm -r "$shots"' EXIT
+emptyFolder() {
+  rm -rf "$1" "$1"-*.jpg
+  mkdir -p "$1"
+}
 
-# A day passes between the levels, which fills the energy.
-script() {
-  for level in $(seq "$first" "$last"); do
-    printf 'level %d\nshot %s/%02d.png\nrestart 86400\n' "$level" "$shots" "$level"
+# Twelve shots to a sheet, each over its name.
+makeSheets() {
+  montage -font "$(fc-match -f "%{file}" Quicksand:bold)" -pointsize 16 -label %t "$1"/*.png \
+    -tile 3x4 -geometry 640x+4+4 -quality 90 "$1-%d.jpg"
+  ls "$PWD/$1"-*.jpg
+}
+
+tourIn() {
+  local shots=sheets/$1-$2
+  emptyFolder "$shots"
+  ./tour --language "$1" --size "$2" "$shots" >/dev/null
+  makeSheets "$shots"
+}
+
+screens() {
+  for size in ${2:-1136x640 1920x1080 1024x768}; do
+    local tours=()
+    for language in ${1:-en zh ko ja}; do
+      tourIn "$language" "$size" &
+      tours+=($!)
+    done
+    for tour in "${tours[@]}"; do wait "$tour"; done
   done
 }
-script | ./playtest 2>/dev/null >"$shots/answers"
-if grep error "$shots/answers" >&2; then exit 1; fi
 
-rm -rf sheets
-mkdir sheets
-montage "$shots"/*.png -tile 3x4 -geometry 640x360+4+4 sheets/fields-%d.png
-ls "$PWD"/sheets/*
+# A day passes between the levels, which fills the energy.
+fields() {
+  local answers
+  emptyFolder sheets/fields
+  answers=$(for level in $(seq "${1:-1}" "${2:-${1:-76}}"); do
+    printf 'level %d\nshot sheets/fields/%02d.png\nrestart 86400\n' "$level" "$level"
+  done | ./playtest 2>/dev/null)
+  if grep error <<<"$answers" >&2; then exit 1; fi
+  makeSheets sheets/fields
+}
+
+case ${1:-screens} in
+  screens | fields) "${1:-screens}" "${@:2}" ;;
+  *) echo "usage: $0 [screens [LANGUAGES [SIZES]] | fields [FIRST [LAST]]]" >&2 && exit 2 ;;
+esac

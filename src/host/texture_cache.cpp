@@ -1,12 +1,14 @@
 #include "host/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace wobble {
 namespace {
 
-constexpr size_t kBudget = size_t{120} << 20;
+constexpr size_t kBudget = size_t{104} << 20;
 constexpr size_t kMostCopies = 4;
 constexpr size_t kLargePicture = size_t{400} * 400;  // In pixels.
 // Smooth scaling looks at two pixels each way; shrunk any further, a picture starts to glitter.
@@ -77,6 +79,7 @@ void TextureCache::finishFrame() {
       bytes -= oldest->second.bytes;
       pictures_.erase(oldest);
     }
+    malloc_trim(0);  // Decoding leaves holes of many megabytes in the heap, which would stay resident.
   }
   ++frame_;
 }

@@ -20,9 +20,9 @@ void perform(HeadlessGame& game, const Touch& touch, const engine::Transform& to
 
 }  // namespace
 
-void playBattle(HeadlessGame& game, Bot& bot) {
+void playBattle(HeadlessGame& game, Bot& bot, const std::function<bool()>& isEnough) {
   const BattleState& state = game.main().battleState();
-  while (state.isRunning() && state.all_duration <= kLongestBattle) {
+  while (state.isRunning() && state.all_duration <= kLongestBattle && !isEnough()) {
     const int64_t nextBeat = game.director().stepCount() + kStepsPerBeat;
     const GameBattleScene& battle = *state.battle;
     if (const std::optional<Touch> touch = bot.touch(lookAt(battle))) perform(game, *touch, battle.layer().toScreen());

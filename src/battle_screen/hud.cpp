@@ -63,17 +63,23 @@ void Hud::addStarBar() {
   hudStar2_->setVisible(false);
 }
 
+std::unique_ptr<MenuItem> Hud::createPropMenuItem(PropKind prop, const Taps& taps) const {
+  const std::string picture = rowOf(all_table_Props, prop).button;
+  MenuItem::Faces faces{face(picture, 0.8), face(picture, 0.9)};
+  if (prop == PropKind::Meihuo) faces.disabled = face(picture + "_gray", 0.8);
+  return std::make_unique<MenuItem>(screen_.services.director, std::move(faces),
+                                    [tap = taps.prop, prop](int, MenuItem& item) { tap(prop, item); });
+}
+
 void Hud::addPropButton(PropKind prop, const Taps& taps) {
   const bool isOffered = screen_.battle.level() >= kFirstLevelWithProps;
   const Vec2 place{screen_.right() - rowOf(kPropInsets, prop), screen_.bottom() + 40};
-  const std::string picture = rowOf(all_table_Props, prop).button;
   screen_.layer.add<Sprite>({.at = place + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8, .visible = isOffered},
                             REPATHAN + "skillBtnBg.png");
-  auto& button = screen_.battleMenu.add<MenuItem>(
-      {.at = place, .tag = tag::propButton(prop), .scale = 0.9, .visible = isOffered},
-      MenuItem::Faces{face(picture, 0.8), face(picture, 0.9),
-                      prop == PropKind::Meihuo ? face(picture + "_gray", 0.8) : nullptr},
-      [tap = taps.prop, prop](int, MenuItem& item) { tap(prop, item); });
+  MenuItem& button = screen_.battleMenu.addChild(createPropMenuItem(prop, taps), 0, tag::propButton(prop));
+  button.setPosition(place);
+  button.setScale(0.9);
+  button.setVisible(isOffered);
   button.setEnabled(isOffered);
   // The badge is measured from the corner of the whole picture, not of the smaller face.
   const Vec2 corner = button.size().centre() + button.normalFace().size().centre() - Vec2{15, 15};

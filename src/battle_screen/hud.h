@@ -33,6 +33,7 @@ class Hud {
   void addLevelBadge();
   void addPauseButton(const Taps& taps);
   void addStarBar();
+  std::unique_ptr<MenuItem> createPropMenuItem(PropKind prop, const Taps& taps) const;
   void addPropButton(PropKind prop, const Taps& taps);
   void addSelectAllButton(const Taps& taps);
   void showStock(PropKind prop) const;

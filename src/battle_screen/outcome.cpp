@@ -37,10 +37,7 @@ void Outcome::onVictory() {
   services.energy.addEnergyAfterVictory();
   state.all_starCount += state.all_duration <= services.playingLevel().passTime ? 2 : 1;
   progress.passStarNum = std::max(progress.passStarNum, state.all_starCount);
-  if (!progress.isTaskFinish && isTaskDone()) {
-    progress.isTaskFinish = true;
-    record.grant(services.playingLevel().reward);
-  }
+  if (!progress.isTaskFinish && isTaskDone()) grantTaskReward();
   if (record.current_level <= battle_.level() && record.current_level < levelsCount) ++record.current_level;
   services.saveInfoSep();
 
@@ -49,6 +46,12 @@ void Outcome::onVictory() {
   } else {
     VictoryBox::open(services, state, battle_.layer());
   }
+}
+
+void Outcome::grantTaskReward() {
+  PlayerRecord& record = battle_.services.infoSours;
+  record.level(battle_.level()).isTaskFinish = true;
+  record.grant(battle_.services.playingLevel().reward);
 }
 
 void Outcome::onDefeat() {

@@ -16,6 +16,7 @@ class Outcome {
   enum class Verdict { Open, WinSeen, LossSeen };
 
   void onVictory();
+  void grantTaskReward();
   void onDefeat();
   void stopBattle();
   bool isTaskDone() const;

@@ -32,7 +32,7 @@ void toggleTip(Node& tip) {
 }  // namespace
 
 AttributePanel::AttributePanel(BattleScreenState& screen)
-    : screen_(screen), panelBackground_(addSheet(depth::kPlates)), panelValues_(addSheet(depth::kOverJellies)) {
+    : screen_(screen), panelBackground_(addSheet()), panelValues_(addSheet()) {
   panelBackground_.setPicture(REPATHBJ + "propMsgBg.png");
   panelBackground_.setScale(kPlateScale);
   panelValues_.setScale(kValuesScale);
@@ -42,16 +42,13 @@ AttributePanel::AttributePanel(BattleScreenState& screen)
                                              gameFont(24, {}, kValueRoom));
     ++i;
   }
-  // The words are laid out on the plate, but slide with the values: under the colour picture they could not be read.
-  auto& overPlate = panelValues_.add<Node>({});
-  overPlate.setSize(panelBackground_.size());
-  overPlate.setScale(kPlateScale * (1 / kValuesScale));
-  if (screen.services.translation.isChinese()) addCaptions(overPlate);
-  addHelp(overPlate);
+  if (screen.services.translation.isChinese()) addCaptions(panelBackground_);
+  addHelp(panelBackground_);
 }
 
-Sheet& AttributePanel::addSheet(int sheetDepth) const {
-  return screen_.layer.add<Sheet>({.at = {screen_.left() + 488, screen_.top() - 63}, .depth = sheetDepth});
+// Obstacles reach up to the edge of the field, and must not cover the plate.
+Sheet& AttributePanel::addSheet() const {
+  return screen_.layer.add<Sheet>({.at = {screen_.left() + 488, screen_.top() - 63}, .depth = depth::kOverJellies});
 }
 
 void AttributePanel::addCaptions(Node& plate) const {

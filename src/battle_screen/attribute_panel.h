@@ -15,7 +15,7 @@ class AttributePanel {
   void refreshAttributePanel();
 
  private:
-  Sheet& addSheet(int sheetDepth) const;
+  Sheet& addSheet() const;
   void addCaptions(Node& plate) const;
   void addHelp(Node& plate) const;
   void showValuesOf(const Jelly& jelly);

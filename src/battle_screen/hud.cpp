@@ -74,13 +74,13 @@ std::unique_ptr<MenuItem> Hud::createPropMenuItem(PropKind prop, const Taps& tap
 void Hud::addPropButton(PropKind prop, const Taps& taps) {
   const bool isOffered = screen_.battle.level() >= kFirstLevelWithProps;
   const Vec2 place{screen_.right() - rowOf(kPropInsets, prop), screen_.bottom() + 40};
-  screen_.layer.add<Sprite>({.at = place + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8, .visible = isOffered},
-                            REPATHAN + "skillBtnBg.png");
   MenuItem& button = screen_.battleMenu.addChild(createPropMenuItem(prop, taps), 0, tag::propButton(prop));
   button.setPosition(place);
   button.setScale(0.9);
   button.setVisible(isOffered);
   button.setEnabled(isOffered);
+  // The plate goes with its button when that makes way for a box.
+  button.add<Sprite>({.at = button.size().centre() + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8}, REPATHAN + "skillBtnBg.png");
   // The badge is measured from the corner of the whole picture, not of the smaller face.
   const Vec2 corner = button.size().centre() + button.normalFace().size().centre() - Vec2{15, 15};
   button.add<Sprite>({.at = corner, .tag = kCountBadgeTag, .scale = 0.8}, REPATHBJ + "skillNumBG.png");

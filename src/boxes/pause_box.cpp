@@ -84,9 +84,9 @@ void PauseBox::addGoals() {
   Vec2 place = kGoalsPlace - Vec2{kGoalSpacing, 0};
   for (const Goal& goal : goals) {
     addPicture(REPATHBJ + "pauseBoxMsgBg.png", place);
-    addPicture(REPATHXG + (goal.isMet ? "vStart.png" : "vStarGray.png"), place + Vec2{0, 66}).setScale(0.66);
-    addText(goal.title, place + Vec2{0, 4}, gameFont(26, kHeadingInk, goal.titleBox));
-    addText(goal.subtitle, place - Vec2{0, 64}, gameFont(18, kInk, goal.subtitleBox));
+    addPicture(REPATHXG + (goal.isMet ? "vStart.png" : "vStarGray.png"), place + Vec2{0, 68}).setScale(0.66);
+    addText(goal.title, place - Vec2{0, 2}, gameFont(26, kHeadingInk, goal.titleBox));
+    addText(goal.subtitle, place - Vec2{0, 70}, gameFont(18, kInk, goal.subtitleBox));
     place.x += kGoalSpacing;
   }
 }

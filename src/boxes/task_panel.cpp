@@ -91,7 +91,7 @@ void TaskPanel::addRewards(const Reward& reward) {
   }
   Vec2 place = kRewardPlace - Vec2{shown.size() > 1 ? kRewardSpacing / 2 : 0, 0};
   for (const RewardKind& kind : shown) {
-    sheet_.add<Sprite>({.at = place - Vec2{31, 0}, .scale = kind.scale}, REPATHAN + kind.icon);
+    sheet_.add<Sprite>({.at = place - Vec2{36, 0}, .scale = kind.scale}, REPATHAN + kind.icon);
     sheet_.add<Label>({.at = place}, fmt::format("x{}", reward.*kind.count), gameFont(25, kInk)).setAnchor({0, 0.5});
     place.x += kRewardSpacing;
   }

@@ -13,7 +13,7 @@ constexpr Color kDarkRed{150, 24, 48};
 constexpr Color kEffectBlue{22, 92, 190};
 
 constexpr Size kWindow{860, 326};
-constexpr double kWindowShift = -7;
+constexpr double kWindowShift = -16;  // Sets the first four stands evenly between the curtains.
 constexpr Vec2 kFirstStand{113, 198};
 constexpr Vec2 kModelOffset{0, 0}, kPlateOffset{0, -161};
 constexpr double kButtonScale = 0.7, kButtonFontSize = 36;

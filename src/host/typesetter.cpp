@@ -17,7 +17,7 @@ using engine::TextStyle;
 constexpr int kRulerSize = 200;
 constexpr double kLineHeight = 1.22;           // In ems, like the next two.
 constexpr double kBaselineBelowMiddle = 0.38;  // Centres both digits and Han characters in their line.
-constexpr double kOutlineWidth = 0.065;
+constexpr double kOutlineWidth = 0.085;
 constexpr double kShrinkStep = 0.95;
 constexpr double kSmallestFontSize = 2;
 constexpr Color kOutlineColour{52, 30, 22};

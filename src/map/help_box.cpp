@@ -24,11 +24,11 @@ struct HelpRow {
 };
 
 constexpr std::array kRows{
-    HelpRow{"我是兵营果冻，会不停地生产兵力。等级越高，产得越快、装得越多！", "res/entity/jelly/j115.png",
+    HelpRow{"我是兵营果冻，会不停地生产兵力。\n等级越高，产得越快、装得越多！", "res/entity/jelly/j115.png",
             Face{Side::Blue, Kind::Barrack}},
-    HelpRow{"我是守卫果冻，不生产兵力，但是防御很高，还会射击路过的敌人。", "res/entity/jelly/j125.png",
+    HelpRow{"我是守卫果冻，不生产兵力，但是防御很高，\n还会射击路过的敌人。", "res/entity/jelly/j125.png",
             Face{Side::Blue, Kind::Guard}},
-    HelpRow{"我是魔法果冻，蓄力之后可以对敌人施放冰结、感染或控制技能。", "res/entity/jelly/j133.png",
+    HelpRow{"我是魔法果冻，蓄力之后可以对敌人施放\n冰结、感染或控制技能。", "res/entity/jelly/j133.png",
             Face{Side::Blue, Kind::Magic}},
     HelpRow{"我是进化果冻，攒够兵力就能变成兵营、守卫或魔法果冻。", "res/entity/jelly/j141.png",
             Face{Side::Blue, Kind::Evolution}},
@@ -38,7 +38,7 @@ constexpr std::array kRows{
     HelpRow{"魅惑：把一个中立或被冰结的果冻变成蓝色。", "res/an/prop_gold.png"},
     HelpRow{"被感染的果冻停止生产，兵力不断流失，直到它被占领为止。", "res/entity/jelly/infect15.png",
             Face{Side::Red, Kind::Barrack}, "res/entity/jelly/j215.png"},
-    HelpRow{"被冰结的果冻变成中立，什么也做不了。占领或魅惑它就能解冻。", "res/entity/jelly/freeze15.png",
+    HelpRow{"被冰结的果冻变成中立，什么也做不了。\n占领或魅惑它就能解冻。", "res/entity/jelly/freeze15.png",
             Face{Side::Grey, Kind::Barrack}, "res/entity/jelly/j615.png"}};
 
 constexpr Vec2 kFramePlace{0, -15};

@@ -24,6 +24,7 @@ MapControls::MapControls(Services& services, Node& map)
       goldLabel_(
           map.add<Label>({.at = belowTop(300, 50), .depth = kLabelDepth, .tag = kGoldLabelTag}, "", gameFont(28))),
       countdownLabel_(map.add<Label>({.at = belowTop(100, 90)}, "", gameFont(26))) {
+  countdownLabel_.add<Sprite>({.depth = -1}, REPATHAN + "countdownPlate.png");
   addSideMenu();
   addHudMenu();
   update();
@@ -36,6 +37,7 @@ void MapControls::update() {
   goldLabel_.setText(std::to_string(record.goldCount));
   energyLabel_.setText(fmt::format("{}/{}", record.Energy, energy.all_theMaxRestoreEnergy));
   countdownLabel_.setText(energy.isFull() ? "" : util::formatTime(energy.all_remainTime));
+  countdownLabel_.setVisible(!energy.isFull());
 }
 
 void MapControls::openPanel(TotalBox::Kind kind) {

@@ -137,6 +137,7 @@ TEST(VictoryBox, ShowsTheFiguresAndDropsTheStarsBeforeItsButtonsCanBeHit) {
   awaitBox(game);
   EXPECT_THAT(game.sounds(), Contains("Victory.mp3"));
   EXPECT_FALSE(game.shows("finishTask_en.png"));
+  EXPECT_FALSE(game.shows("vStart.png")) << "the stars wait unseen";
   game.wait(2.2);
   EXPECT_THAT(game.sounds(), testing::ElementsAre("Stars.mp3", "Stars.mp3"));
   EXPECT_EQ(game.pictures("vStart.png").size(), 2);

@@ -8,8 +8,8 @@ if(WOBBLE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(checks INTERFACE ${sanitizers})
-  add_library(keep_libraries OBJECT cmake/keep_libraries.cpp)
-  target_link_libraries(checks INTERFACE keep_libraries $<TARGET_OBJECTS:keep_libraries>)
+  add_library(sanitizer_support OBJECT cmake/sanitizer_support.cpp)
+  target_link_libraries(checks INTERFACE sanitizer_support $<TARGET_OBJECTS:sanitizer_support>)
 endif()
 
 # Makes the folder src/<name> a library that stands on the floors added before it and may include no other.

@@ -9,7 +9,7 @@ namespace wobble {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 2048;  // 46 ms. The device wakes for each buffer, also while the game is minimised.
 constexpr int kEveryChannel = -1, kAnyChannel = -1, kForever = -1;
 
 int mixerVolume(double volume) {

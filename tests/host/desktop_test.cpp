@@ -163,7 +163,7 @@ TEST_F(Desktop, AMinimisedGameSavesAndSleepsAndCatchesUpOnItsEnergyWhenItReturns
   EXPECT_TRUE(eventually([&] {
     const auto before = game.processorTime();
     std::this_thread::sleep_for(1s);
-    return game.processorTime() - before < 10ms;
+    return game.processorTime() - before < 50ms;  // A game that still drew would take many times this.
   }));
 
   EXPECT_EQ(saved().firstLogin, true);

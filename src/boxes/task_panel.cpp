@@ -20,7 +20,7 @@ constexpr Vec2 kTaskHeadingPlace{-335, -33};
 constexpr Vec2 kTaskPlace{-139, -117};
 constexpr Size kTaskBox{392, 104};
 constexpr Vec2 kRewardHeadingPlace{212, -33};
-constexpr Vec2 kRewardPlace{212, -117};
+constexpr Vec2 kRewardPlace{219, -117};
 constexpr double kRewardSpacing = 134;
 constexpr size_t kRewardsShown = 2;
 constexpr double kButtonHeight = -224;

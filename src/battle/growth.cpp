@@ -18,7 +18,8 @@ bool GameBattleScene::updateJelly(Jelly& jelly) {
   if (!mayGrow(jelly) || !jelly.canLevelUp()) return false;
   director().pictures().addSheet(REPATHXG + "wing.plist", REPATHXG + "wing.png");
   auto& wings = layer_->add<Sprite>({.at = jelly.place, .depth = depth::kBehindJellies});
-  wings.runAction(sequence(animate(util::createAnimationWithSingleFrameN(services, "wing", 0.1, 2, true)), removeSelf()));
+  wings.runAction(
+      sequence(animate(util::createAnimationWithSingleFrameN(services, "wing", 0.1, 2, true)), removeSelf()));
   jelly.squashToGrow([this, &jelly, charge = jelly.charge] { reachNextLevel(jelly, charge); });
 
   const double price = levelUpPriceOf(jelly);

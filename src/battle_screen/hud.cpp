@@ -80,7 +80,8 @@ void Hud::addPropButton(PropKind prop, const Taps& taps) {
   button.setVisible(isOffered);
   button.setEnabled(isOffered);
   // The plate goes with its button when that makes way for a box.
-  button.add<Sprite>({.at = button.size().centre() + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8}, REPATHAN + "skillBtnBg.png");
+  button.add<Sprite>({.at = button.size().centre() + Vec2{-1, -2}, .depth = depth::kPlates, .scale = 0.8},
+                     REPATHAN + "skillBtnBg.png");
   // The badge is measured from the corner of the whole picture, not of the smaller face.
   const Vec2 corner = button.size().centre() + button.normalFace().size().centre() - Vec2{15, 15};
   button.add<Sprite>({.at = corner, .tag = kCountBadgeTag, .scale = 0.8}, REPATHBJ + "skillNumBG.png");

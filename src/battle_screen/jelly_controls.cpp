@@ -111,7 +111,8 @@ void JellyControls::addUpgradeButton(JellyTaps& taps) {
                                                  .tag = tag::kGreyUpgradeIcon + jelly_.jellyIndex,
                                                  .visible = false},
                                                 pictureOf("updateBtnGray"));
-  upgradePrices_ = {&addPrice(*upgradeButton_, "updateNeed", kPlateTag), &addPrice(*greyUpgradeIcon_, "updateNeedGray", 2)};
+  upgradePrices_ = {&addPrice(*upgradeButton_, "updateNeed", kPlateTag),
+                    &addPrice(*greyUpgradeIcon_, "updateNeedGray", 2)};
 }
 
 void JellyControls::addEvolveButtons(JellyTaps& taps) {

@@ -115,8 +115,8 @@ void VictoryBox::addStars() {
     const Vec2 slot = kStarsPlace + Vec2{(i - 1) * kStarSpacing, 0};
     addPicture(REPATHXG + "vStarGray.png", slot);
     if (i >= battle_.all_starCount) continue;
-    auto& star = content().add<Sprite>({.at = slot + kStarFall, .depth = kFallingStarDepth, .scale = 4, .visible = false},
-                                       REPATHXG + "vStart.png");
+    auto& star = content().add<Sprite>(
+        {.at = slot + kStarFall, .depth = kFallingStarDepth, .scale = 4, .visible = false}, REPATHXG + "vStart.png");
     star.runAction(sequence(delay(1 + (0.4 - 0.05 * i) * i), show(), together(moveTo(0.01, slot), scaleTo(0.2, 1)),
                             call([this] { services_.music.soundStars(); })));
   }

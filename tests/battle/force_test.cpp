@@ -28,7 +28,8 @@ TEST(Production, FillsUpToTheCapacityAndDrainsWholePointsAboveIt) {
                         {"j111", 8, 5, Outfit::None, MagicStatus::Infected},
                         {"j111", 1.5, 0, Outfit::None, MagicStatus::Infected}}) {
     SCOPED_TRACE(testing::Message() << c.code << " from " << c.before);
-    TestBattle game({.field = {{c.code, {200, 200}}, {"j121", {400, 200}}, kIdleEnemy}, .record = {.usingClothingNo = c.outfit}});
+    TestBattle game(
+        {.field = {{c.code, {200, 200}}, {"j121", {400, 200}}, kIdleEnemy}, .record = {.usingClothingNo = c.outfit}});
     game.awaitCycles(1);
     game.jelly(0).value = c.before;
     game.jelly(0).magicStatus = c.status;
@@ -59,7 +60,8 @@ TEST(Arrival, ReinforcesHoldsOrCaptures) {
                         {"j121", 4, 2, 12, Side::Blue, 0, 0, Outfit::RoyalGuard},
                         {"j111", 9, 2, 9, Side::Blue, 3, 0, Outfit::GuardianAngel}}) {
     SCOPED_TRACE(testing::Message() << c.target << " hit by " << c.ball);
-    TestBattle game({.field = {{c.target, {200, 200}}, {"j121", {400, 200}}, kIdleEnemy}, .record = {.usingClothingNo = c.outfit}});
+    TestBattle game(
+        {.field = {{c.target, {200, 200}}, {"j121", {400, 200}}, kIdleEnemy}, .record = {.usingClothingNo = c.outfit}});
     game.jelly(0).value = c.force;
     game.land(c.from, 0, c.ball);
     EXPECT_EQ(game.jelly(0).jellyColor, c.side);
@@ -109,7 +111,8 @@ TEST(Sending, HalfTheForceWalksRoundAWallAtTheSendersSpeed) {
 }
 
 TEST(Sending, NothingLeavesAJellyThatIsWeakSquashingOrCharging) {
-  TestBattle game({.field = {{"j121", {200, 200}, 1.9}, {"j124", {400, 200}, 40}, {"j131", {600, 200}, 40}, kIdleEnemy}});
+  TestBattle game(
+      {.field = {{"j121", {200, 200}, 1.9}, {"j124", {400, 200}, 40}, {"j131", {600, 200}, 40}, kIdleEnemy}});
   game.send(0, 1);
   game.press(2, tag::kChargeFreeze);
   game.send(2, 1);
@@ -150,7 +153,8 @@ TEST(Shots, AGuardWearsDownForeignBallsUnlessItIsFrozen) {
 }
 
 TEST(Growth, ALevelIsPaidAtOnceAndComesOnceWhateverIsAskedMeanwhile) {
-  TestBattle game({.field = {{"j123", {200, 200}, 30}, {"j121", {400, 200}}, kIdleEnemy}, .record = {.usingClothingNo = Outfit::Cowboy}});
+  TestBattle game({.field = {{"j123", {200, 200}, 30}, {"j121", {400, 200}}, kIdleEnemy},
+                   .record = {.usingClothingNo = Outfit::Cowboy}});
   game.press(0, tag::kUpgradeButton);
   EXPECT_EQ(game.jelly(0).value, 14);
   game.jelly(0).value = 30;
@@ -184,14 +188,14 @@ TEST(Growth, WhatBefallsAJellyDuringTheSquashStays) {
     GatherStatus charge;
     const char* picture;
   };
-  for (const Case& c : std::vector<Case>{
-           {"nothing", [](TestBattle&) {}, MagicStatus::Normal, GatherStatus::ChargingFreeze, "j132.png"},
-           {"stop", [](TestBattle& game) { game.press(0, tag::kStopFreeze); }, MagicStatus::Normal, GatherStatus::Idle,
-            "j132.png"},
-           {"freeze", [](TestBattle& game) { game.rules().screen().useFreeze(1, 0); }, MagicStatus::Frozen,
-            GatherStatus::Idle, "freeze32.png"},
-           {"infect", [](TestBattle& game) { game.rules().screen().useInfect(1, 0); }, MagicStatus::Infected,
-            GatherStatus::Idle, "infect32.png"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"nothing", [](TestBattle&) {}, MagicStatus::Normal, GatherStatus::ChargingFreeze, "j132.png"},
+                         {"stop", [](TestBattle& game) { game.press(0, tag::kStopFreeze); }, MagicStatus::Normal,
+                          GatherStatus::Idle, "j132.png"},
+                         {"freeze", [](TestBattle& game) { game.rules().screen().useFreeze(1, 0); },
+                          MagicStatus::Frozen, GatherStatus::Idle, "freeze32.png"},
+                         {"infect", [](TestBattle& game) { game.rules().screen().useInfect(1, 0); },
+                          MagicStatus::Infected, GatherStatus::Idle, "infect32.png"}}) {
     SCOPED_TRACE(c.event);
     TestBattle game({.field = {{"j131", {300, 300}, 45}, {"j233", {900, 300}, 100}, {"j121", {100, 150}}}});
     game.press(0, tag::kChargeFreeze);

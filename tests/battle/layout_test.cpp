@@ -24,9 +24,9 @@ TEST(Layout, FaultyEntriesAreSkippedAndDoNotCountAsJellies) {
            "null",
        }) {
     SCOPED_TRACE(faulty);
-    TestBattle game({.layoutText = fmt::format(
-                         R"([{},{{"code":"j212","pos":{{"x":"300","y":200}},"startvalue":"7","maxlv":9,"star":"1"}}])",
-                         faulty)});
+    TestBattle game(
+        {.layoutText = fmt::format(
+             R"([{},{{"code":"j212","pos":{{"x":"300","y":200}},"startvalue":"7","maxlv":9,"star":"1"}}])", faulty)});
     EXPECT_EQ(game.state().gameBattleInfoTable->skippedEntries, 1);
     ASSERT_EQ(game.rules().all_JellyArray.size(), 1);
     const Jelly& jelly = game.jelly(0);

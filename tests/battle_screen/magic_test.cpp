@@ -29,8 +29,9 @@ TEST(Skills, ChargeForTheirTimeAndThenChangeTheirTarget) {
                         {tag::kChargeInfect, Outfit::Dj, 82, 30, Side::Green, "j321.png", 0},
                         {tag::kChargeControl, Outfit::None, 132, 10, Side::Blue, "j121.png", 1}}) {
     SCOPED_TRACE(c.picture);
-    TestBattle game({.field = {{"j133", {300, 300}, 60}, {.code = "j321", .at = {700, 300}, .force = 2, .star = 1}, kIdleEnemy},
-                     .record = {.usingClothingNo = c.outfit}});
+    TestBattle game(
+        {.field = {{"j133", {300, 300}, 60}, {.code = "j321", .at = {700, 300}, .force = 2, .star = 1}, kIdleEnemy},
+         .record = {.usingClothingNo = c.outfit}});
     const int64_t start = game.director().stepCount();
     game.press(0, c.button);
     game.wait(1);
@@ -58,9 +59,10 @@ TEST(Skills, BossesAndSomeOutfitsAreImmuneButTheCasterPays) {
                         {&BattleScreen::useControl, 0, 2},
                         {&BattleScreen::useFreeze, 3, 1, Outfit::IceQueen},
                         {&BattleScreen::useInfect, 3, 0, Outfit::Doctor}}) {
-    TestBattle game({.field = {{"j133", {200, 300}, 60}, {"j111", {400, 300}}, {"j211", {700, 300}}, {"j233", {950, 300}, 60}},
-                     .record = {.usingClothingNo = c.outfit},
-                     .level = 18});
+    TestBattle game(
+        {.field = {{"j133", {200, 300}, 60}, {"j111", {400, 300}}, {"j211", {700, 300}}, {"j233", {950, 300}, 60}},
+         .record = {.usingClothingNo = c.outfit},
+         .level = 18});
     const Side side = game.jelly(c.target).jellyColor;
     (game.rules().screen().*c.cast)(c.caster, c.target);
     EXPECT_LE(game.jelly(c.caster).value, 40);
@@ -94,13 +96,17 @@ TEST(Conversion, WhateverHappensBeforeTheRedrawTheJellyEndsAsItsLastChangeLeftIt
       {"send", [](TestBattle& game) { game.send(1, 0); }, Side::Blue, "j121.png", nullptr},
       {"level-up", [](TestBattle& game) { game.press(1, tag::kUpgradeButton); }, Side::Blue, "j122.png", nullptr},
       {"capture", [](TestBattle& game) { game.land(2, 1, 30); }, Side::Red, "j221.png", nullptr},
-      {"freeze", [](TestBattle& game) { game.rules().screen().useFreeze(2, 1); }, Side::Grey, "j621.png", "freeze21.png"},
-      {"infect", [](TestBattle& game) { game.rules().screen().useInfect(2, 1); }, Side::Blue, "j121.png", "infect21.png"},
+      {"freeze", [](TestBattle& game) { game.rules().screen().useFreeze(2, 1); }, Side::Grey, "j621.png",
+       "freeze21.png"},
+      {"infect", [](TestBattle& game) { game.rules().screen().useInfect(2, 1); }, Side::Blue, "j121.png",
+       "infect21.png"},
       {"control", [](TestBattle& game) { game.rules().screen().useControl(2, 1); }, Side::Red, "j221.png", nullptr}};
   for (const Case& c : cases) {
     for (const bool byCharm : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.event << (byCharm ? " after the charm" : " after control"));
-      TestBattle game({.field = {{"j133", {200, 300}, 60}, {.code = "j621", .at = {500, 300}, .force = 12, .star = 1}, {"j233", {900, 300}, 50}},
+      TestBattle game({.field = {{"j133", {200, 300}, 60},
+                                 {.code = "j621", .at = {500, 300}, .force = 12, .star = 1},
+                                 {"j233", {900, 300}, 50}},
                        .record = {.meihuoCount = 1, .usingClothingNo = Outfit::Magician}});
       if (byCharm) {
         game.tapButton(kCharmButton);

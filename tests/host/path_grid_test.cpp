@@ -17,8 +17,8 @@ constexpr double kNoWay = 1e9;
 // Infinite for a step that is too long, ends on a blocked cell or cuts one's corner.
 double stepLength(const PathGrid& grid, Cell from, Cell to) {
   const double length = std::hypot(to.column - from.column, to.row - from.row);
-  const bool isOpen = grid.isFree(from) && grid.isFree(to) && grid.isFree({from.column, to.row}) &&
-                      grid.isFree({to.column, from.row});
+  const bool isOpen =
+      grid.isFree(from) && grid.isFree(to) && grid.isFree({from.column, to.row}) && grid.isFree({to.column, from.row});
   return isOpen && length < 1.5 ? length : kNoWay;
 }
 

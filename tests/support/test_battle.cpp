@@ -74,7 +74,8 @@ void TestBattle::land(int from, int to, double force) {
 }
 
 void TestBattle::awaitBalls() {
-  if (!waitUntil([this] { return rules().all_BallArray.empty(); }, 60)) throw std::runtime_error("a ball never arrives");
+  if (!waitUntil([this] { return rules().all_BallArray.empty(); }, 60))
+    throw std::runtime_error("a ball never arrives");
 }
 
 void TestBattle::awaitCycles(int cycles) {

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <random>
-#include <ranges>
 
 #include "pupil.h"
 #include "support/test_battle.h"
@@ -103,7 +102,8 @@ TEST_P(Lessons, RandomTouchesAtAnyStepNeverLockThePlayerOut) {
 TEST_P(Lessons, StandStillWhilePausedAndGoOnAfterwards) {
   const auto& [level, steps] = GetParam();
   Pupil pupil(level);
-  for (const int step : steps | std::views::take(steps.size() - 1)) {
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+    const int step = steps[i];
     ASSERT_TRUE(pupil.followTo(step));
     pupil.tapButton(tag::kPauseButton);
     pupil.wait(15);

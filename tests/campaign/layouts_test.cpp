@@ -85,8 +85,12 @@ TEST_F(ShippedLayouts, AreSoundAndHaveTheirLandsSizeOneStarAndTheirBosses) {
     const auto count = [&level](auto matches) { return std::ranges::count_if(level.jellies, matches); };
     EXPECT_EQ(count(&BattleInfoEntry::star), 1);
     EXPECT_EQ(count([](const BattleInfoEntry& jelly) { return jelly.star && jelly.side == Side::Blue; }), 0);
-    EXPECT_EQ(count([](const BattleInfoEntry& jelly) { return jelly.kind >= Kind::FirstBoss; }),
-              bossLevels.count(level.number));
+    const auto isBoss = [](const BattleInfoEntry& jelly) { return jelly.kind >= Kind::FirstBoss; };
+    EXPECT_EQ(count(isBoss), bossLevels.count(level.number));
+    EXPECT_EQ(count([&](const BattleInfoEntry& jelly) {
+                return isBoss(jelly) && (jelly.side == Side::Blue || jelly.side == Side::Grey);
+              }),
+              0);
     EXPECT_EQ(level.record.isBossLevel, bossLevels.contains(level.number));
     EXPECT_NE(level.record.isBossLevel, level.record.isOrdinaryLevel);
   });

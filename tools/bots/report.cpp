@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 
 namespace wobble::bots {
 namespace {
@@ -15,6 +16,8 @@ constexpr Range kOpening{"1-8", 1, 8}, kSecondHalf{"41-76", 41, 76};
 constexpr std::array<Range, 4> kLands{{{"meadow", 1, 19}, {"shore", 20, 40}, {"forest", 41, 65}, {"snow", 66, 76}}};
 
 constexpr int kFirstLongLevel = 20, kShortestMedian = 45, kLongestMedian = 300;
+// The time star asks for about a quarter more than the skilled bot's median win.
+constexpr double kLeastTimeStarMargin = 1.15, kMostTimeStarMargin = 1.35;
 
 LevelResult pool(const std::vector<LevelResult>& results, const Range& range) {
   LevelResult pooled;
@@ -56,6 +59,12 @@ void checkSkilled(const LevelResult& result, std::vector<std::string>& missed) {
   const int median = tally.medianTime().value_or(kShortestMedian);
   if (result.level >= kFirstLongLevel && (median < kShortestMedian || median > kLongestMedian)) {
     miss(fmt::format("takes {} s, not {} to {}", median, kShortestMedian, kLongestMedian));
+  }
+  if (!tally.medianTime()) return;
+  const double least = kLeastTimeStarMargin * median, most = kMostTimeStarMargin * median;
+  if (result.passTime < least || result.passTime > most) {
+    missed.push_back(fmt::format("level {}: passTime is {} s, not {:.0f} to {:.0f}", result.level, result.passTime,
+                                 std::ceil(least), std::floor(most)));
   }
 }
 

@@ -95,7 +95,7 @@ TEST(Conversion, WhateverHappensBeforeTheRedrawTheJellyEndsAsItsLastChangeLeftIt
   const std::vector<Case> cases{
       {"send", [](TestBattle& game) { game.send(1, 0); }, Side::Blue, "j121.png", nullptr},
       {"level-up", [](TestBattle& game) { game.press(1, tag::kUpgradeButton); }, Side::Blue, "j122.png", nullptr},
-      {"capture", [](TestBattle& game) { game.land(2, 1, 30); }, Side::Red, "j221.png", nullptr},
+      {"capture", [](TestBattle& game) { game.land(2, 1, 100); }, Side::Red, "j221.png", nullptr},
       {"freeze", [](TestBattle& game) { game.rules().screen().useFreeze(2, 1); }, Side::Grey, "j621.png",
        "freeze21.png"},
       {"infect", [](TestBattle& game) { game.rules().screen().useInfect(2, 1); }, Side::Blue, "j121.png",
@@ -107,7 +107,9 @@ TEST(Conversion, WhateverHappensBeforeTheRedrawTheJellyEndsAsItsLastChangeLeftIt
       TestBattle game({.field = {{"j133", {200, 300}, 60},
                                  {.code = "j621", .at = {500, 300}, .force = 12, .star = 1},
                                  {"j233", {900, 300}, 50}},
-                       .record = {.meihuoCount = 1, .usingClothingNo = Outfit::Magician}});
+                       .record = {.strengthenCount = 1, .meihuoCount = 1, .usingClothingNo = Outfit::Magician}});
+      game.tapButton(tag::propButton(PropKind::Strengthen));
+      game.jelly(1).haveProp = PropDrop::SpeedUp;
       if (byCharm) {
         game.tapButton(kCharmButton);
         game.tapJelly(1);
@@ -121,9 +123,15 @@ TEST(Conversion, WhateverHappensBeforeTheRedrawTheJellyEndsAsItsLastChangeLeftIt
       EXPECT_TRUE(game.shows(c.body));
       EXPECT_EQ(jelly.magicStatus != MagicStatus::Normal, c.cap != nullptr);
       EXPECT_TRUE(c.cap == nullptr || game.shows(c.cap));
-      EXPECT_EQ(jelly.stats.maxStorage, 10 * jelly.level + (c.side == Side::Blue ? 10 : 0));
+      const bool isBlue = c.side == Side::Blue;
+      const JellyStats plain = statsOf(jelly.jellyType, jelly.level);
+      EXPECT_EQ(jelly.stats.maxStorage, plain.maxStorage + (isBlue ? 10 : 0));
+      EXPECT_EQ(jelly.stats.defensivePower, plain.defensivePower + (isBlue ? 2 : 0));
+      EXPECT_EQ(jelly.stats.speed, plain.speed + (isBlue ? 50 / speedRatio : 0));
       game.wait(1);
       EXPECT_EQ(game.state().all_starCount, 1);
+      EXPECT_EQ(std::ranges::count(game.audio().started, REPATHEF + "Get.mp3"), 2)
+          << "the star and the prop, once each";
     }
   }
 }

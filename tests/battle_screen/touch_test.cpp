@@ -132,5 +132,26 @@ TEST(JellyButtons, NearTheTopTheControlStopButtonLeavesTheJellyFree) {
   EXPECT_LT(charge.y + charge.height, 520 - 48);
 }
 
+TEST(Outfits, AreWornByThePlayersJelliesAloneAndNeverByABoss) {
+  for (const Outfit outfit : {Outfit::None, Outfit::WildElf}) {
+    SCOPED_TRACE(static_cast<int>(outfit));
+    TestBattle game({.field = {{"j113", {200, 300}, 50}, {"j211", {500, 300}, 1}, {"j211", {850, 300}, 50}},
+                     .record = {.usingClothingNo = outfit},
+                     .level = 18});
+    ASSERT_TRUE(game.jelly(2).isBoss());
+    const auto skins = [&game] { return game.pictures("skin7.png").size(); };
+    const size_t worn = outfit == Outfit::None ? 0 : 1;
+    EXPECT_EQ(skins(), worn);
+    game.send(0, 1);
+    ASSERT_TRUE(game.waitUntil([&game] { return game.jelly(1).isBlue(); }));
+    game.step();
+    EXPECT_EQ(skins(), 2 * worn);
+    game.press(0, tag::kUpgradeButton);
+    game.wait(1);
+    EXPECT_EQ(game.jelly(0).level, 4);
+    EXPECT_EQ(skins(), 2 * worn) << "a new look keeps its outfit";
+  }
+}
+
 }  // namespace
 }  // namespace wobble

@@ -1,6 +1,7 @@
 #include "boxes/box_play.h"
 #include "boxes/clothing.h"
 #include "boxes/total_box.h"
+#include "map/share_box.h"
 
 namespace wobble {
 namespace {
@@ -80,6 +81,44 @@ TEST(MapBoxes, AQuickCloseLeavesTheSideButtonsAsTheyWereAndAClosingBoxSwallowsTo
     game.step();
     EXPECT_NE(game.picture("setIcon.png").box.width, settingsWidth) << "it wobbles on";
   }
+}
+
+TEST(MapBoxes, TheSideButtonsStandApartInEveryLanguageAndShape) {
+  for (const std::string language : {"en", "zh", "ko", "ja"}) {
+    for (const Size size : {Size{1136, 640}, Size{1024, 768}}) {
+      SCOPED_TRACE(language + " " + std::to_string(size.height));
+      BoxGame game{{.language = language, .size = size}};
+      const std::array buttons{game.picture("setIcon.png").box, game.picture("an/qiandao_" + language + ".png").box,
+                               game.picture("clothShop_" + language + ".png").box,
+                               game.picture("an/libao_" + language + ".png").box};
+      for (size_t one = 0; one < buttons.size(); ++one) {
+        for (size_t other = one + 1; other < buttons.size(); ++other) {
+          EXPECT_FALSE(buttons.at(one).overlaps(buttons.at(other))) << one << " " << other;
+        }
+      }
+    }
+  }
+}
+
+TEST(Avatar, TheCompletedDownloadShowsAtOnceAndABrokenOneShowsTheDefault) {
+  BoxGame game{{.record = {.current_level = 5, .islog = 1, .uid = "user7"}}};
+  const std::string broken = game.host().files.writableFolder() + "user7";
+  game.host().files.write(broken, "<html>");
+  const auto avatar = [&] { return game.picture("touxiangKuang.png").box.centre(); };
+  const Vec2 onLevelFive = avatar();
+  for (const auto& [path, shown] : {std::pair{"res/an/gold.png"s, "an/gold.png"},
+                                    {broken, "default.png"},
+                                    {"res/an/gold.png"s, "an/gold.png"},
+                                    {""s, "default.png"}}) {
+    SCOPED_TRACE(path);
+    shareBox::httpGet(game.services(), game.main().map(), "getUserPic", path);
+    EXPECT_EQ(game.picture(shown).box.centre(), onLevelFive);
+    EXPECT_EQ(avatar(), onLevelFive);
+  }
+
+  game.record().islog = 0;
+  shareBox::httpGet(game.services(), game.main().map(), "getUserPic", "res/an/gold.png");
+  EXPECT_FALSE(game.shows("an/gold.png"));
 }
 
 TEST(MapBoxes, EveryPanelHasItsPicturesAndWordsInEveryLanguage) {

@@ -83,6 +83,12 @@ TEST(Wardrobe, ATapPreviewsWhileASidewaysDragOnlyScrolls) {
   EXPECT_NEAR(standOf(game, Outfit::IceQueen).x, stand.x - 60, 1);
   EXPECT_EQ(game.record().goldCount, 5000);
 
+  const Vec2 moved = standOf(game, Outfit::IceQueen);
+  game.drag(moved, moved + Vec2{0, 60});
+  EXPECT_TRUE(game.showsText("Ice Queen")) << "up and down is no drag";
+  game.tap(standOf(game, Outfit::Dj));
+  EXPECT_TRUE(game.showsText("Star DJ"));
+
   game.tap(standOf(game, Outfit::IceQueen));
   EXPECT_TRUE(game.showsText("Ice Queen"));
   EXPECT_TRUE(game.shows("clothShopTableFrame.png"));

@@ -29,7 +29,7 @@ std::unique_ptr<Sprite> Hud::face(const std::string& picture, double scale) cons
 
 void Hud::addLevelBadge() {
   Node& layer = screen_.layer;
-  const Vec2 place{screen_.left() + 168, screen_.top() - 40};
+  const Vec2 place{screen_.clockPlate().centre().x, screen_.top() - 40};
   layer.add<Sprite>({.at = place, .depth = depth::kPlates}, REPATHBJ + "curLevelBg.png").setScale({1, 0.78});
   auto& caption =
       layer.add<Sprite>({.at = place + Vec2{-24, 2}, .depth = depth::kOverJellies}, REPATHBJ + "curLevel.png");

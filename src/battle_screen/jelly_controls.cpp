@@ -54,8 +54,14 @@ Vec2 under(const Jelly& jelly, double gap = kGap) {
   return jelly.place - Vec2{0, jelly.size().height / 2 + gap};
 }
 
-bool hasRoom(const Res& res, const Jelly& jelly, Spot spot) {
-  if (spot == Spot::Above) return jelly.place.y < res.screenHeight - kEdge;
+bool hasRoom(const BattleScreenState& screen, const Jelly& jelly, Spot spot) {
+  const Res& res = screen.services.res;
+  if (spot == Spot::Above) {
+    // Buttons above a jelly reach this far over its picture; below the clock they would hide it.
+    constexpr double kReach = 105, kHalfButton = 38;
+    const Rect above{jelly.place.x - kHalfButton, jelly.place.y + jelly.size().height / 2, 2 * kHalfButton, kReach};
+    return jelly.place.y < res.screenHeight - kEdge && !above.overlaps(screen.clockPlate());
+  }
   return spot == Spot::Left ? jelly.place.x > kEdge : jelly.place.x < res.screenWidth - kEdge;
 }
 
@@ -100,7 +106,7 @@ JellyControls::PricedButton JellyControls::withPrice(MenuItem& button, bool pric
 
 void JellyControls::addUpgradeButton(JellyTaps& taps) {
   const Res& res = screen_.services.res;
-  const bool fitsAbove = hasRoom(res, jelly_, Spot::Above);
+  const bool fitsAbove = hasRoom(screen_, jelly_, Spot::Above);
   // The grey icon lies lower than the menu, so it also keeps out from under the attribute panel.
   const bool isUnderPanel =
       jelly_.place.y >= res.screenHeight - 200 && std::abs(jelly_.place.x - res.screenWidth / 2) <= 358;
@@ -118,8 +124,8 @@ void JellyControls::addUpgradeButton(JellyTaps& taps) {
 void JellyControls::addEvolveButtons(JellyTaps& taps) {
   for (const Spot spot : {Spot::Left, Spot::Right, Spot::Above}) {
     const EvolveRow& row = rowOf(kEvolveRows, spot);
-    const Vec2 place = hasRoom(screen_.services.res, jelly_, spot) ? beside(jelly_, spot)
-                                                                   : under(jelly_, spot == Spot::Above ? 42 : kGap);
+    const Vec2 place =
+        hasRoom(screen_, jelly_, spot) ? beside(jelly_, spot) : under(jelly_, spot == Spot::Above ? 42 : kGap);
     rowOf(evolveButtons_, spot) =
         withPrice(addButton(row.tag, place, row.picture, row.greyPicture,
                             [&taps, &jelly = jelly_, kind = row.kind] { taps.onEvolve(jelly, kind); }));
@@ -131,7 +137,7 @@ void JellyControls::addSkillButtons(JellyTaps& taps) {
     const SkillRow& row = rowOf(kSkillRows, skill);
     const auto spot = static_cast<Spot>(skill);
     const bool isAbove = spot == Spot::Above;
-    const bool fits = hasRoom(screen_.services.res, jelly_, spot);
+    const bool fits = hasRoom(screen_, jelly_, spot);
     const Vec2 usual = beside(jelly_, spot, isAbove && jelly_.jellyType == Kind::Evolution ? 62 : kGap);
     const Vec2 place = fits ? usual : under(jelly_);
     MenuItem& charge = addButton(row.chargeTag, place, row.picture, row.greyPicture,

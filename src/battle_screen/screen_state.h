@@ -22,6 +22,8 @@ struct BattleScreenState {
   double right() const { return services.res.origin.x + services.res.screenWidth + services.res.DistanceX; }
   double bottom() const { return services.res.origin.y - services.res.DistanceY; }
   double top() const { return services.res.origin.y + services.res.screenHeight + services.res.DistanceY; }
+  // The plate of the level number and the clock, in the top left corner.
+  Rect clockPlate() const { return {left() + 98, top() - 107, 140, 107}; }
 
   Services& services;
   BattleState& state;

@@ -228,7 +228,14 @@ void expectButtonsInSightAndApart(const GameBattleScene& battle, const Jelly& je
   }
 }
 
-TEST(LayoutsInBattle, EveryJellyReachesEveryOtherAndHasRoomForItsButtonsInAWideAndANarrowWindow) {
+// The clock's plate in the top left corner of the field, which a button over a jelly below it would hide.
+void expectClockInSight(const GameBattleScene& battle, const Jelly& jelly) {
+  constexpr engine::Rect kClock{95, 530, 145, 110};
+  const Node* button = battle.layer().childByTag(tag::kBattleMenu)->childByTag(tag::kUpgradeButton + jelly.jellyIndex);
+  EXPECT_TRUE(button == nullptr || !button->boundingBox().overlaps(kClock)) << "jelly " << jelly.jellyIndex;
+}
+
+TEST(LayoutsInBattle, EveryJellyReachesEveryOtherAndHasRoomForItsButtonsInAWideAndANarrowWindowClearOfTheClock) {
   for (const engine::Size window : {engine::Size{1136, 640}, {1024, 768}}) {
     TestGame game{{.record = {.Energy = 1000}, .size = window}};
     for (int level = 1; level <= levelsCount; ++level) {
@@ -237,6 +244,7 @@ TEST(LayoutsInBattle, EveryJellyReachesEveryOtherAndHasRoomForItsButtonsInAWideA
       const GameBattleScene& battle = *game.main().battleState().battle;
       for (const Jelly* from : battle.all_JellyArray) {
         expectButtonsInSightAndApart(battle, *from);
+        if (window.width == 1136) expectClockInSight(battle, *from);
         for (const Jelly* to : battle.all_JellyArray) {
           EXPECT_TRUE(from == to || !battle.wayBetween(*from, *to).empty())
               << from->jellyIndex << " to " << to->jellyIndex;

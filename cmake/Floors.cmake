@@ -6,7 +6,9 @@ add_library(checks INTERFACE)
 target_link_libraries(checks INTERFACE warnings)
 if(WOBBLE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  # The instrumentation makes GCC see uninitialised values in the standard library's regex where there are none.
+  target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                                          $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(checks INTERFACE ${sanitizers})
   add_library(sanitizer_support OBJECT cmake/sanitizer_support.cpp)
   target_link_libraries(checks INTERFACE sanitizer_support $<TARGET_OBJECTS:sanitizer_support>)

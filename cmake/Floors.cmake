@@ -6,10 +6,9 @@ add_library(checks INTERFACE)
 target_link_libraries(checks INTERFACE warnings)
 if(WOBBLE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  # The sanitizers' checks confuse GCC's flow analysis, which then sees uninitialised values inside the standard
-  # library's own regex and function code.
+  # The instrumentation makes GCC see uninitialised values in the standard library's regex where there are none.
   target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
-                                          -Wno-maybe-uninitialized)
+                                          $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(checks INTERFACE ${sanitizers})
   add_library(sanitizer_support OBJECT cmake/sanitizer_support.cpp)
   target_link_libraries(checks INTERFACE sanitizer_support $<TARGET_OBJECTS:sanitizer_support>)

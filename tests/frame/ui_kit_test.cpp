@@ -120,5 +120,41 @@ TEST(UiKit, ASheetSlidesOutComesBackAndCanBeRemovedOnTheWay) {
   EXPECT_FALSE(sheet);
 }
 
+TEST(UiKit, TheWobblesSwingAboutTheirScaleAndNeverRestThere) {
+  struct Case {
+    ActionPtr wobble;
+    Vec2 afterOneStep, afterTwo;
+  };
+  Case cases[] = {{getChangAction(1, 1), {0.95, 1.05}, {1, 0.95}},
+                  {getFangAction(0.75, 0.75), {0.7125, 0.7875}, {0.7875, 0.7125}}};
+  for (Case& c : cases) {
+    TestGame game;
+    game.openMap();  // Which outlasts the logo.
+    Node& node = addLayer(game).add<Node>({});
+    node.runAction(std::move(c.wobble));
+    for (const Vec2 expected : {c.afterOneStep, c.afterTwo, c.afterOneStep}) {
+      game.wait(0.55);
+      EXPECT_NEAR(node.scale().x, expected.x, 1e-9);
+      EXPECT_NEAR(node.scale().y, expected.y, 1e-9);
+    }
+  }
+}
+
+TEST(UiKit, AnAnimationTakesTheNumberedFramesUpToTheFirstGap) {
+  TestGame game;
+  const std::string list = game.host().files.writableFolder() + "flap.plist";
+  game.host().files.write(
+      list,
+      "<plist><dict><key>frames</key><dict><key>flap1.png</key><string>0 0 10 10</string>"
+      "<key>flap2.png</key><string>10 0 10 10</string><key>flap4.png</key><string>20 0 10 10</string>"
+      "</dict></dict></plist>");
+  game.director().pictures().addSheet(list, REPATHXG + "eyes.png");
+  const Animation flap = util::createAnimationWithSingleFrameN(game.services(), "flap", 0.1, 2, true);
+  ASSERT_EQ(flap.frames.size(), 2U);
+  EXPECT_EQ(flap.frames[1].part.x, 10);
+  EXPECT_TRUE(util::createAnimationWithSingleFrameN(game.services(), "none", 0.1, 1, false).frames.empty());
+  EXPECT_THAT(game.warnings(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace wobble

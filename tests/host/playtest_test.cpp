@@ -51,5 +51,18 @@ TEST(Playtest, ABadCommandChangesNothing) {
   EXPECT_EQ(runCommand(game, "state"), before);
 }
 
+TEST(Playtest, TheSamplerShowsEveryKindOfNodeInThePlayersLanguage) {
+  TestGame game{{.language = "ko"}};
+  EXPECT_EQ(runCommand(game, "sampler"), "{}");
+  EXPECT_EQ(json::parse(runCommand(game, "state"))["scene"], "sampler");
+  game.wait(2);
+  const std::string tree = runCommand(game, "tree");
+  for (const char* shown :
+       {"gameBatterBj1_color.png", "doubleNormalEye1.png", "j111.png", "bossBloodBar.png", "level_pass.png",
+        "boss3.png", "bossSoul", "mapLine/line/02.png", "beginBattle_ko.png", "\"500\"", "스테이지 클리어", "12:05"}) {
+    EXPECT_THAT(tree, testing::HasSubstr(shown));
+  }
+}
+
 }  // namespace
 }  // namespace wobble

@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "frame/save_format.h"
 #include "host/typesetter.h"
+#include "playtest/sampler.h"
 #include "playtest/screen_contents.h"
 
 namespace wobble {
@@ -80,6 +81,14 @@ Json restart(HeadlessGame& game, const Words& words) {
   return {};
 }
 
+// After the logo, whose timer would replace it.
+Json sampler(HeadlessGame& game, const Words& /*words*/) {
+  while (game.scene() == SceneKind::Logo || game.director().isChangingScene()) game.step();
+  showSampler(game.services());
+  game.step();
+  return {};
+}
+
 Json shot(HeadlessGame& game, const Words& words) {
   const std::string file = fmt::to_string(fmt::join(words, " "));
   if (!savePng(game.photograph(), file)) throw std::runtime_error("cannot write the picture " + file);
@@ -114,7 +123,8 @@ Json tree(HeadlessGame& game, const Words& /*words*/) {
 
 const char* nameOf(SceneKind scene) {
   constexpr std::array kNames{"logo", "start", "map", "battle"};
-  return kNames.at(static_cast<size_t>(scene));
+  const auto index = static_cast<size_t>(scene);
+  return index < kNames.size() ? kNames[index] : "sampler";
 }
 
 Json describe(const GameBattleScene& battle) {
@@ -171,6 +181,7 @@ constexpr std::array kCommands = std::to_array<Command>({
     {"level", 1, level},
     {"host", std::nullopt, host},
     {"restart", 1, restart},
+    {"sampler", 0, sampler},
     {"shot", std::nullopt, shot},
     {"sounds", 0, sounds},
     {"tree", 0, tree},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frame/random.h"
 #include "frame/save_format.h"
 #include "support/test_game.h"
 
@@ -71,6 +72,29 @@ TEST(PlayerInfo, ADamagedFileIsKeptWithoutItsTokenAndTheGameGoesOn) {
     EXPECT_EQ(keptCopy(game), c.kept);
     game.enterLevel(1);
     game.wait(2);
+    EXPECT_EQ(game.scene(), SceneKind::Battle);
+  }
+}
+
+TEST(PlayerInfo, AFileCutShortGarbledOrOfRandomBytesStartsAGameThatPlays) {
+  const std::string good = encodeSave({.current_level = 30, .goldCount = 400, .qinadao = {4, 24, 2, 28}});
+  Random random(7);
+  for (int round = 0; round < 12; ++round) {
+    std::string file = good;
+    if (round % 3 == 0) {
+      file.resize(random.pick(std::ssize(good)));
+    } else if (round % 3 == 1) {
+      for (char& byte : file) byte = random.pick(40) == 1 ? static_cast<char>(random.pick(256)) : byte;
+    } else {
+      file.assign(random.pick(3000), '\0');
+      for (char& byte : file) byte = static_cast<char>(random.pick(256));
+    }
+    SCOPED_TRACE(file.substr(0, 200));
+    TestGame game{{.saveFile = file}};
+    EXPECT_FALSE(decodeSave(game.saveFile(), 0).isDamaged);
+    game.record().Energy = std::max<Amount>(game.record().Energy, 100);
+    game.enterLevel(game.record().current_level);
+    game.wait(3);
     EXPECT_EQ(game.scene(), SceneKind::Battle);
   }
 }

@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <thread>
 
+#include "host/owned.h"
 #include "support/process.h"
 #include "support/stage.h"
 #include "support/test_game.h"
@@ -119,6 +121,45 @@ TEST(Downloads, AFailureIsReportedOnTheGamesThreadAndLeavesTheOldFile) {
     EXPECT_THAT(reports, testing::ElementsAre(fmt::format("{} tag []", c.status)));
     EXPECT_EQ(files.read("avatar"), "old");
   }
+}
+
+// The server answers whoever trusts its certificate, so only the check of the certificate can turn the game away.
+TEST(Downloads, AServerWithAnUntrustedCertificateLeavesTheOldFile) {
+  const TemporaryFolder folder;
+  const std::string at = folder.path();
+  ASSERT_EQ(Process(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                                "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+                                "-keyout '{0}/key.pem' -out '{0}/cert.pem'",
+                                at))
+                .exitStatus(),
+            0);
+  const Process server(
+      fmt::format("openssl s_server -accept 127.0.0.1:0 -www -cert '{0}/cert.pem' -key '{0}/key.pem'", at));
+  constexpr std::string_view kBound = "ACCEPT 127.0.0.1:";
+  ASSERT_TRUE(eventually([&] { return server.output().find('\n', server.output().find(kBound)) != std::string::npos; }))
+      << server.errors();
+  const std::string output = server.output();
+  const size_t port = output.find(kBound) + kBound.size();
+  const std::string url = "https://127.0.0.1:" + output.substr(port, output.find('\n', port) - port) + "/";
+  setenv("no_proxy", "127.0.0.1", 1);
+
+  const Owned<CURL, curl_easy_cleanup> trusting(curl_easy_init());
+  curl_easy_setopt(trusting.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(trusting.get(), CURLOPT_CAINFO, (at + "/cert.pem").c_str());
+  curl_easy_setopt(
+      trusting.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t count, void*) { return count; });
+  ASSERT_EQ(curl_easy_perform(trusting.get()), CURLE_OK);
+
+  DesktopFiles files(folder.path(), folder.path());
+  files.write("avatar", "old");
+  Downloader downloader(files);
+  std::vector<int> statuses;
+  downloader.HttpRaw(
+      url, "GET", "", [&](int status, auto&&...) { statuses.push_back(status); }, "tag", "avatar");
+  downloader.await(1min);
+  downloader.deliver();
+  EXPECT_THAT(statuses, testing::ElementsAre(0));
+  EXPECT_EQ(files.read("avatar"), "old");
 }
 
 TEST(Downloads, OnlyASoundPictureOfModestSizeLoads) {

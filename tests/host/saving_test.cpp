@@ -26,6 +26,7 @@ TEST(Saving, AKillAtAnyMomentLeavesAWholeRecord) {
   TestGame game{{.record = {.current_level = 40}}};
   std::mt19937 dice(1);
   Amount gold = game.savedRecord().goldCount;
+  int cutShort = 0;  // Kills that came while a new record was being written.
   for (int round = 0; round < 200; ++round) {
     std::array<int, 2> ready{};
     ASSERT_EQ(pipe(ready.data()), 0);
@@ -38,6 +39,7 @@ TEST(Saving, AKillAtAnyMomentLeavesAWholeRecord) {
     std::this_thread::sleep_for(std::chrono::microseconds(dice() % 8000));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
+    cutShort += std::filesystem::remove(game.savePath() + ".new") ? 1 : 0;
 
     const DecodedSave save = decodeSave(game.saveFile(), 0);
     ASSERT_FALSE(save.isDamaged);
@@ -45,6 +47,7 @@ TEST(Saving, AKillAtAnyMomentLeavesAWholeRecord) {
     ASSERT_GE(save.record.goldCount, std::exchange(gold, save.record.goldCount));
   }
   EXPECT_GT(gold, all_initGold);
+  EXPECT_GT(cutShort, 0) << "no kill came while a record was being written";
 }
 
 TEST(Saving, AWriteThatFailsPartWayLeavesTheOldRecordAndTheNextOneMendsIt) {

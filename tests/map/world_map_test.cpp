@@ -73,6 +73,15 @@ TEST(WorldMap, AtEveryLevelTheTrailMeetsTheIconsAndOnlyCloudsBeyondTheBossHideAn
   }
 }
 
+// The clouds after a boss are counted by the road's length, and a walk is told apart from a jump by x alone.
+TEST(WorldMap, TheRoadLeavesRoomForTheCloudsTheWalksAndTheSignAtItsEnd) {
+  MapGame game{{.record = {.current_level = levelsCount}}};
+  const auto x = [&](int level) { return game.services().levels.all_levelMapIconPos(level).pos.x; };
+  for (int level = 2; level <= levelsCount; ++level) EXPECT_NE(x(level), x(level - 1)) << level;
+  EXPECT_GE(x(levelsCount) - x(71), 700);
+  EXPECT_LT(game.iconCentre(levelsCount).x, game.picture("comingSoon_en.png").box.centre().x);
+}
+
 TEST(WorldMap, ADragScrollsToEitherEndAndNoFurtherAndOpensNothing) {
   MapGame game{{.record = {.current_level = 3}}};
   game.drag(game.iconCentre(2), game.iconCentre(2) + Vec2{300, 0});

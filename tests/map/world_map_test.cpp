@@ -51,6 +51,10 @@ TEST(WorldMap, AtEveryLevelTheTrailMeetsTheIconsAndOnlyCloudsBeyondTheBossHideAn
       return Rect{centre.x - 36, centre.y - 37, 72, 69};  // With its stars.
     };
     const Rect avatar = game.picture("touxiangKuang.png").box;
+    const Rect window = game.director().visibleArea();
+    for (const Rect& own : {avatar, iconBox(level)}) {
+      EXPECT_TRUE(window.contains({own.x, own.y}) && window.contains({own.x + own.width, own.y + own.height}));
+    }
     for (const char* control : {"hp_bottom.png", "gold_bottom.png", "setIcon.png", "libao_en.png", "qiandao_en.png"}) {
       EXPECT_FALSE(game.picture(control).box.overlaps(avatar)) << control;
       EXPECT_FALSE(game.picture(control).box.overlaps(iconBox(level))) << control;

@@ -92,6 +92,8 @@ TEST(PauseBox, SpeaksEveryLanguageAndOnlyChineseHasOwnWordsForTheReplay) {
     EXPECT_THAT(game.texts(), Contains(fmt::format(fmt::runtime(c.timeGoal), time)));
     game.tapPicture("replay_" + c.language + ".png");
     EXPECT_TRUE(game.shows(c.replayTitle));
+    const bool ownWords = c.language == "zh";
+    EXPECT_THAT(game.texts(), Contains(ownWords ? "真的要重玩吗？" : game.services().TURN_Language("真的要退出吗？")));
     EXPECT_THAT(game.warnings(), testing::IsEmpty());
   }
 }

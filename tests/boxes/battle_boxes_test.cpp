@@ -74,6 +74,26 @@ TEST(PauseBox, LightsTheStarsThatTheBattleHoldsSoFar) {
   }
 }
 
+// Each switch clicks before it acts, so the sound clicks as it goes off and not as it comes back.
+TEST(PauseBox, ItsSwitchesActAtOnceAndAreSaved) {
+  TestBattle game({.field = kField});
+  game.wait(1);
+  pause(game);
+  EXPECT_EQ(game.audio().audibleTrack(), "res/ef/music_comgame.mp3");
+  game.sounds();
+  for (const char* channel : {"pauseMusic.png", "pauseMusicEf.png"}) game.tapPicture(channel);
+  EXPECT_EQ(game.audio().audibleTrack(), "");
+  EXPECT_EQ(game.pictures("pauseForbidden.png").size(), 2);
+  EXPECT_FALSE(game.savedRecord().music || game.savedRecord().sound);
+
+  for (const char* channel : {"pauseMusicEf.png", "pauseMusic.png"}) game.tapPicture(channel);
+  EXPECT_THAT(game.sounds(), testing::ElementsAre("Buttons.mp3", "Buttons.mp3", "Buttons.mp3", "music_comgame.mp3"));
+  EXPECT_EQ(game.audio().audibleTrack(), "res/ef/music_comgame.mp3");
+  EXPECT_FALSE(game.shows("pauseForbidden.png"));
+  EXPECT_TRUE(game.savedRecord().music && game.savedRecord().sound);
+  EXPECT_TRUE(game.state().all_flag_pause);
+}
+
 TEST(PauseBox, SpeaksEveryLanguageAndOnlyChineseHasOwnWordsForTheReplay) {
   struct Case {
     std::string language;

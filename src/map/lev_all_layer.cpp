@@ -108,13 +108,16 @@ void levAllLayer::update() {
 }
 
 // Once a launch: the calendar if a reward is waiting, and after it the gift pack, though never to a new player.
+// The gift pack waits for a free map: not over a box, nor as a battle comes or goes, since the refresh after it may
+// open the pre-battle box.
 void levAllLayer::makeAutomaticOffers() {
   const PlayerRecord& record = services_.infoSours;
   HandOver& handOver = services_.handOver;
+  const bool isFree = !blocker_ && childByTag(kDimmingTag) == nullptr && !director().isChangingScene();
   if (frame_ == kSignInOfferFrame && record.isSignInRewardWaiting()) {
     controls_.openPanel(TotalBox::Kind::Qiandao);
     handOver.buyLibao = handOver.firstTime = true;
-  } else if (frame_ > kSignInOfferFrame && !handOver.buyLibao && record.firstLogin == false) {
+  } else if (frame_ > kSignInOfferFrame && !handOver.buyLibao && record.firstLogin == false && isFree) {
     if (record.isBuyLibao != true) controls_.openPanel(TotalBox::Kind::Libao);
     handOver.buyLibao = true;
   }

@@ -74,6 +74,26 @@ TEST(PauseBox, LightsTheStarsThatTheBattleHoldsSoFar) {
   }
 }
 
+// Each switch clicks before it acts, so the sound clicks as it goes off and not as it comes back.
+TEST(PauseBox, ItsSwitchesActAtOnceAndAreSaved) {
+  TestBattle game({.field = kField});
+  game.wait(1);
+  pause(game);
+  EXPECT_EQ(game.audio().audibleTrack(), "res/ef/music_comgame.mp3");
+  game.sounds();
+  for (const char* channel : {"pauseMusic.png", "pauseMusicEf.png"}) game.tapPicture(channel);
+  EXPECT_EQ(game.audio().audibleTrack(), "");
+  EXPECT_EQ(game.pictures("pauseForbidden.png").size(), 2);
+  EXPECT_FALSE(game.savedRecord().music || game.savedRecord().sound);
+
+  for (const char* channel : {"pauseMusicEf.png", "pauseMusic.png"}) game.tapPicture(channel);
+  EXPECT_THAT(game.sounds(), testing::ElementsAre("Buttons.mp3", "Buttons.mp3", "Buttons.mp3", "music_comgame.mp3"));
+  EXPECT_EQ(game.audio().audibleTrack(), "res/ef/music_comgame.mp3");
+  EXPECT_FALSE(game.shows("pauseForbidden.png"));
+  EXPECT_TRUE(game.savedRecord().music && game.savedRecord().sound);
+  EXPECT_TRUE(game.state().all_flag_pause);
+}
+
 TEST(PauseBox, SpeaksEveryLanguageAndOnlyChineseHasOwnWordsForTheReplay) {
   struct Case {
     std::string language;
@@ -92,6 +112,8 @@ TEST(PauseBox, SpeaksEveryLanguageAndOnlyChineseHasOwnWordsForTheReplay) {
     EXPECT_THAT(game.texts(), Contains(fmt::format(fmt::runtime(c.timeGoal), time)));
     game.tapPicture("replay_" + c.language + ".png");
     EXPECT_TRUE(game.shows(c.replayTitle));
+    const bool ownWords = c.language == "zh";
+    EXPECT_THAT(game.texts(), Contains(ownWords ? "真的要重玩吗？" : game.services().TURN_Language("真的要退出吗？")));
     EXPECT_THAT(game.warnings(), testing::IsEmpty());
   }
 }
@@ -150,23 +172,45 @@ TEST(VictoryBox, ShowsTheFiguresAndDropsTheStarsBeforeItsButtonsCanBeHit) {
   EXPECT_EQ(game.scene(), SceneKind::Battle);
 }
 
+// The later taps fall in the same step as the first, also on the buttons of a box beneath the one that leads out.
 TEST(BattleBoxes, OnlyTheFirstOfSeveralQuickWaysOutActs) {
   struct Case {
     bool wins;
-    std::vector<const char*> buttons;
+    std::vector<const char*> opening, buttons;
     int levelAfter;
     bool previews;
   };
-  for (const Case& c : {Case{true, {"nextLevel_en.png", "nextLevel_en.png", "replay_en.png", "closeBtn.png"}, 20, true},
-                        {true, {"closeBtn.png", "nextLevel_en.png"}, 19, false},
-                        {false, {"replay_en.png", "mainBtn_en.png", "replay_en.png"}, 19, true}}) {
+  for (const Case& c :
+       {Case{true, {}, {"nextLevel_en.png", "nextLevel_en.png", "replay_en.png", "closeBtn.png"}, 20, true},
+        {true, {}, {"closeBtn.png", "nextLevel_en.png"}, 19, false},
+        {false, {}, {"replay_en.png", "mainBtn_en.png", "replay_en.png"}, 19, true},
+        {false,
+         {"pauseBtn.png", "replay_en.png"},
+         {"confirm_other.png", "confirm_other.png", "closeBtn.png"},
+         19,
+         true},
+        {false,
+         {"pauseBtn.png", "mainBtn_en.png"},
+         {"confirm_other.png", "replay_en.png", "closeBtn.png"},
+         19,
+         false}}) {
     SCOPED_TRACE(c.buttons.front());
-    TestBattle game({.field = c.wins ? kField : kLostField, .record = {.current_level = 19, .isBuyLibao = true}});
+    const bool pauses = !c.opening.empty();
+    TestBattle game(
+        {.field = c.wins || pauses ? kField : kLostField, .record = {.current_level = 19, .isBuyLibao = true}});
     if (c.wins) game.send(0, 1);
-    awaitBox(game);
-    game.wait(3);
+    if (!pauses) {
+      awaitBox(game);
+      game.wait(3);
+    }
+    for (const char* button : c.opening) {
+      game.tapPicture(button);
+      game.wait(1.6);
+    }
     std::vector<Vec2> places;
-    for (const char* button : c.buttons) places.push_back(game.picture(button).box.centre());
+    for (const char* button : c.buttons) {
+      for (const ShownNode& shown : game.pictures(button)) places.push_back(shown.box.centre());
+    }
     for (const Vec2 place : places) {
       game.pointer().down(place);
       game.pointer().up(place);
@@ -175,8 +219,10 @@ TEST(BattleBoxes, OnlyTheFirstOfSeveralQuickWaysOutActs) {
 
     EXPECT_EQ(game.scene(), SceneKind::Map);
     EXPECT_EQ(game.services().handOver.all_playingLevel, c.levelAfter);
-    EXPECT_EQ(game.shows("preViewBG.png"), c.previews);
+    EXPECT_EQ(game.pictures("preViewBG.png").size(), c.previews ? 1 : 0);
     EXPECT_FALSE(game.shows("libao_bg.png"));
+    EXPECT_FALSE(game.shows("greenBG.png"));
+    EXPECT_TRUE(!game.state().all_flag_Battling || game.state().all_flag_pause) << "the tick would play on";
   }
 }
 

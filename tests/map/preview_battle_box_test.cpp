@@ -77,22 +77,32 @@ TEST(PreviewBattleBox, StartsOnceOnJustEnoughEnergyAndCannotBeClosedMeanwhile) {
   EXPECT_EQ(game.record().Energy, 0);
 }
 
-TEST(PreviewBattleBox, AnOfferDuringTheStartWaitsOnTheMapUntilTheBattleIsOver) {
-  MapGame game{{.record = {.current_level = 3}}, {{3, easyWin()}}};
-  game.preview(3);
-  game.tapPicture("greenBtnBgBig.png");
-  game.record().isBuyLibao.reset();
-  game.main().funcBack().calculateCurEnergy();  // The first launch is over, as far as the offer is concerned.
-  game.wait(1.5);
-  for (const char* button : {"pauseBtn.png", "mainBtn_en.png", "confirm_other.png"}) {
-    game.tapPicture(button);
-    game.wait(1.6);
+// Nor does it come over the pre-battle box that a replay opens.
+TEST(PreviewBattleBox, AnOfferDuringTheStartWaitsOnTheMapUntilTheBattleIsOverAndTheMapIsFree) {
+  for (const char* question : {"mainBtn_en.png", "replay_en.png"}) {
+    SCOPED_TRACE(question);
+    MapGame game{{.record = {.current_level = 3}}, {{3, easyWin()}}};
+    game.preview(3);
+    game.tapPicture("greenBtnBgBig.png");
+    game.record().isBuyLibao.reset();
+    game.main().funcBack().calculateCurEnergy();  // The first launch is over, as far as the offer is concerned.
+    game.wait(1.5);
+    for (const char* button : {"pauseBtn.png", question, "confirm_other.png"}) {
+      game.tapPicture(button);
+      game.wait(1.6);
+    }
+    EXPECT_EQ(game.pictures("menghui.png").size(), 1);
+    if (game.shows("preViewBG.png")) {
+      EXPECT_FALSE(game.shows("libao_bg.png"));
+      game.tapPicture("closeBtn.png");
+      game.wait(1);
+    }
+    EXPECT_TRUE(game.shows("libao_bg.png"));
+    EXPECT_EQ(game.pictures("menghui.png").size(), 1);
+    game.tapPicture("closeBtn.png");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("gold_bottom.png") && game.shows("setIcon.png") && !game.shows("menghui.png"));
   }
-  EXPECT_TRUE(game.shows("libao_bg.png"));
-  EXPECT_EQ(game.pictures("menghui.png").size(), 1);
-  game.tapPicture("closeBtn.png");
-  game.wait(0.5);
-  EXPECT_TRUE(game.shows("gold_bottom.png") && game.shows("setIcon.png") && !game.shows("menghui.png"));
 }
 
 TEST(PreviewBattleBox, ShortOfEnergyItOffersARefillAndThenStarts) {

@@ -122,6 +122,19 @@ TEST(RoundTrip, TheRefreshMovesTheMarksOnAndReplacesTheStars) {
   EXPECT_EQ(game.picture("curQuan.png").box.centre().x, game.iconCentre(4).x);
 }
 
+// The refresh renews only the levels around the current one; the rest of the map is as the launch built it.
+TEST(RoundTrip, NewStarsOfAnOlderLevelShowFromTheNextLaunch) {
+  MapGame game{{.record = {.current_level = 7}}, {{3, easyWin()}}};
+  winLevel(game, 3, "closeBtn.png");
+  game.wait(1);
+  EXPECT_EQ(game.record().level(3).passStarNum, 2);
+  EXPECT_EQ(game.starsOf(3), 0);
+
+  game.restart();
+  game.openMap();
+  EXPECT_EQ(game.starsOf(3), 2);
+}
+
 TEST(RoundTrip, TheCloudsDrawBackToTheNextBossHoweverManyWerePassed) {
   MapGame game{{.record = {.Energy = 100, .current_level = 18}}, {{18, easyWin()}, {30, easyWin()}}};
   for (const auto& [boss, next] : {std::pair{18, 30}, {30, 43}}) {

@@ -51,6 +51,10 @@ TEST(WorldMap, AtEveryLevelTheTrailMeetsTheIconsAndOnlyCloudsBeyondTheBossHideAn
       return Rect{centre.x - 36, centre.y - 37, 72, 69};  // With its stars.
     };
     const Rect avatar = game.picture("touxiangKuang.png").box;
+    const Rect window = game.director().visibleArea();
+    for (const Rect& own : {avatar, iconBox(level)}) {
+      EXPECT_TRUE(window.contains({own.x, own.y}) && window.contains({own.x + own.width, own.y + own.height}));
+    }
     for (const char* control : {"hp_bottom.png", "gold_bottom.png", "setIcon.png", "libao_en.png", "qiandao_en.png"}) {
       EXPECT_FALSE(game.picture(control).box.overlaps(avatar)) << control;
       EXPECT_FALSE(game.picture(control).box.overlaps(iconBox(level))) << control;
@@ -71,6 +75,15 @@ TEST(WorldMap, AtEveryLevelTheTrailMeetsTheIconsAndOnlyCloudsBeyondTheBossHideAn
           << other;
     }
   }
+}
+
+// The clouds after a boss are counted by the road's length, and a walk is told apart from a jump by x alone.
+TEST(WorldMap, TheRoadLeavesRoomForTheCloudsTheWalksAndTheSignAtItsEnd) {
+  MapGame game{{.record = {.current_level = levelsCount}}};
+  const auto x = [&](int level) { return game.services().levels.all_levelMapIconPos(level).pos.x; };
+  for (int level = 2; level <= levelsCount; ++level) EXPECT_NE(x(level), x(level - 1)) << level;
+  EXPECT_GE(x(levelsCount) - x(71), 700);
+  EXPECT_LT(game.iconCentre(levelsCount).x, game.picture("comingSoon_en.png").box.centre().x);
 }
 
 TEST(WorldMap, ADragScrollsToEitherEndAndNoFurtherAndOpensNothing) {

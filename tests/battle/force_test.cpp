@@ -129,7 +129,7 @@ TEST(Sending, WithoutAWayTheForceIsLost) {
   std::vector<Piece> walledOff{{"j124", {200, 300}, 40}, kIdleEnemy};
   for (const double y : {50, 200, 350, 500, 650}) walledOff.push_back({"z41", {600, y}});
   const std::vector<Piece> offTheGrid{{"j124", {200, 300}, 40}, {"j221", {900, 900}, 1}};
-  const std::vector<Piece> atTheEdge{{"j124", {30, 300}, 40}, {"j221", {10, 480}, 1}};
+  const std::vector<Piece> atTheEdge{{"j124", {12, 300}, 40}, {"j221", {4, 480}, 1}};
   for (const auto& field : {walledOff, offTheGrid, atTheEdge}) {
     TestBattle game({.field = field});
     EXPECT_EQ(game.rules().createJellyBall(0, kHalf, 1), nullptr);

@@ -30,7 +30,9 @@ std::optional<int> weakGuard(const GameBattleScene& battle, const Jelly& jelly) 
 }
 
 std::optional<int> weakestPrey(const GameBattleScene& battle, const Jelly& jelly) {
-  const Jellies prey = those(battle.all_JellyArray, [](const Jelly& other) { return !isComputer(other.jellyColor); });
+  // A destroyed boss can be taken by no ball, however weak it looks.
+  const Jellies prey =
+      those(battle.all_JellyArray, [](const Jelly& other) { return !isComputer(other.jellyColor) && !other.isDeath; });
   Jellies weakest;
   if (!prey.empty()) {
     const auto strength = [](const Jelly* other) { return other->value * other->stats.defensivePower; };

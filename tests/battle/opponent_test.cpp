@@ -74,6 +74,15 @@ TEST(Opponent, ChoosesItsTargetByTheOrderOfItsConcerns) {
   }
 }
 
+TEST(Opponent, AttacksTheWeakestJellyThatABallCanTake) {
+  StillBattle game({{"j215", {}, 20}, {"j111", {}, 5}, {"j211", {}, 30}, {"j111", {}, 9}}, 18);
+  EXPECT_EQ(selectOutputTarget(game.rules(), game.jelly(0)), 1);
+  game.rules().changeSide(game.jelly(2), Side::Blue);
+  game.land(0, 2, 100);
+  ASSERT_TRUE(game.jelly(2).isDeath);
+  EXPECT_EQ(selectOutputTarget(game.rules(), game.jelly(0)), 1);
+}
+
 TEST(Opponent, ATopBarrackAttacksMoreOftenAndHarderTheFullerItIs) {
   struct Case {
     double force, boldBall, attackOdds, boldOdds;

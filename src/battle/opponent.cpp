@@ -189,6 +189,7 @@ class Move {
 
   const Jelly* chooseVictim(Skill skill) {
     const Jellies open = those(blue_, [skill](const Jelly& jelly) {
+      if (jelly.isDeath) return false;
       if (skill == Skill::Infect) return jelly.magicStatus == MagicStatus::Normal;
       return skill == Skill::Control || jelly.magicStatus != MagicStatus::Frozen;
     });

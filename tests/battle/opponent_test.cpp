@@ -161,14 +161,20 @@ TEST(Opponent, ChoosesASkillByThePlayersStrengthAndCastsItOnHisMagic) {
   }
 }
 
-// Bosses shrug the skill off, so the charge is spent in vain.
-TEST(Opponent, CastsOnTheStrongestJellyThatIsNoGuardABossWonOverIncluded) {
+// A living boss shrugs the skill off, so the charge is spent in vain; a destroyed one is not even looked at.
+TEST(Opponent, CastsOnTheStrongestJellyThatIsNoGuardALivingBossWonOverIncluded) {
   StillBattle game({{"j233", {}, 60}, {"j215", {}, 1}, {"j211", {}, 30}, {"j125", {}, 99}}, 18);
   game.rules().changeSide(game.jelly(2), Side::Blue);
   game.jelly(0).charge.gatherstatus = GatherStatus::FreezeReady;
   opponentTurn(game.rules());
   EXPECT_TRUE(game.jelly(0).charge.isIdle());
   EXPECT_EQ(game.jelly(3).magicStatus, MagicStatus::Normal);
+
+  game.land(1, 2, 100);
+  ASSERT_TRUE(game.jelly(2).isDeath);
+  game.jelly(0).charge.gatherstatus = GatherStatus::FreezeReady;
+  opponentTurn(game.rules());
+  EXPECT_EQ(game.jelly(3).magicStatus, MagicStatus::Frozen);
 }
 
 TEST(Opponent, TurnsOnAChargingMagicJelly) {

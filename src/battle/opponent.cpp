@@ -189,11 +189,14 @@ class Move {
 
   const Jelly* chooseVictim(Skill skill) {
     const Jellies open = those(blue_, [skill](const Jelly& jelly) {
+      if (jelly.isDeath) return false;
       if (skill == Skill::Infect) return jelly.magicStatus == MagicStatus::Normal;
       return skill == Skill::Control || jelly.magicStatus != MagicStatus::Frozen;
     });
     if (const Jelly* magic = greatest(ofKind(open, Kind::Magic), &Jelly::value)) return magic;
-    const Jelly* best = greatest(producers(open), &Jelly::value);
+    // Any kind but a guard: a boss that the player has won over included.
+    const Jelly* best =
+        greatest(those(open, [](const Jelly& jelly) { return jelly.jellyType != Kind::Guard; }), &Jelly::value);
     if (best == nullptr) return greatest(open, &Jelly::value);
     return best->value >= 25 || random_.draw() <= 40 ? best : nullptr;
   }

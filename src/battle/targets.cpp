@@ -30,21 +30,28 @@ std::optional<int> weakGuard(const GameBattleScene& battle, const Jelly& jelly) 
 }
 
 std::optional<int> weakestPrey(const GameBattleScene& battle, const Jelly& jelly) {
-  const Jellies prey = those(battle.all_JellyArray, [](const Jelly& other) { return !isComputer(other.jellyColor); });
-  if (prey.empty()) {
-    util::cclog(battle.services.console,
-                "In Util: player should have been defeated, error at Func selectOutputTarget, pls check");
-    return std::nullopt;
+  // A destroyed boss can be taken by no ball, however weak it looks.
+  const Jellies prey =
+      those(battle.all_JellyArray, [](const Jelly& other) { return !isComputer(other.jellyColor) && !other.isDeath; });
+  Jellies weakest;
+  if (!prey.empty()) {
+    const auto strength = [](const Jelly* other) { return other->value * other->stats.defensivePower; };
+    const double least = strength(std::ranges::min(prey, {}, strength));
+    weakest = those(prey, [&](const Jelly& other) { return strength(&other) == least; });
   }
-  const auto strength = [](const Jelly* other) { return other->value * other->stats.defensivePower; };
-  const double least = strength(std::ranges::min(prey, {}, strength));
-  const Jellies weakest = those(prey, [&](const Jelly& other) { return strength(&other) == least; });
+  if (weakest.size() == 1) return weakest.front()->jellyIndex;
   const Jellies grey = ofSide(weakest, Side::Grey);
   const Jellies blue = ofSide(weakest, Side::Blue);
-  return nearestJelly(
-      firstFilled({ofKind(grey, Kind::Magic), ofKind(grey, Kind::Guard), ofKind(blue, Kind::Barrack),
-                   ofKind(blue, Kind::Evolution), ofKind(blue, Kind::Magic), ofKind(blue, Kind::Guard)}),
-      jelly);
+  // Bosses belong to no group: when only they tie, none of them is chosen.
+  const std::optional<int> target =
+      nearestJelly(firstFilled({ofKind(grey, Kind::Magic), ofKind(grey, Kind::Guard), ofKind(blue, Kind::Barrack),
+                                ofKind(blue, Kind::Evolution), ofKind(blue, Kind::Magic), ofKind(blue, Kind::Guard)}),
+                   jelly);
+  if (!target) {
+    util::cclog(battle.services.console,
+                "In Util: player should have been defeated, error at Func selectOutputTarget, pls check");
+  }
+  return target;
 }
 
 }  // namespace

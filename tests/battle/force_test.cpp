@@ -129,7 +129,8 @@ TEST(Sending, WithoutAWayTheForceIsLost) {
   std::vector<Piece> walledOff{{"j124", {200, 300}, 40}, kIdleEnemy};
   for (const double y : {50, 200, 350, 500, 650}) walledOff.push_back({"z41", {600, y}});
   const std::vector<Piece> offTheGrid{{"j124", {200, 300}, 40}, {"j221", {900, 900}, 1}};
-  for (const auto& field : {walledOff, offTheGrid}) {
+  const std::vector<Piece> atTheEdge{{"j124", {12, 300}, 40}, {"j221", {4, 480}, 1}};
+  for (const auto& field : {walledOff, offTheGrid, atTheEdge}) {
     TestBattle game({.field = field});
     EXPECT_EQ(game.rules().createJellyBall(0, kHalf, 1), nullptr);
     EXPECT_EQ(game.jelly(0).value, 20);
@@ -167,6 +168,22 @@ TEST(Growth, ALevelIsPaidAtOnceAndComesOnceWhateverIsAskedMeanwhile) {
   EXPECT_EQ(game.jelly(0).stats.maxStorage, 50);
   EXPECT_EQ(game.state().all_updateConsume, 16);
   EXPECT_TRUE(game.shows("j124.png"));
+}
+
+TEST(Growth, TheNewLevelTakesTheBoostsThatRunWhenItComes) {
+  TestBattle game({.field = {{"j111", {200, 200}, 30}, kIdleEnemy}, .record = {.strengthenCount = 1}});
+  game.press(0, tag::kUpgradeButton);
+  game.tapButton(tag::kFirstPropButton + static_cast<int>(PropKind::Strengthen));
+  game.wait(1);
+  EXPECT_EQ(game.jelly(0).level, 2);
+  EXPECT_EQ(game.jelly(0).stats.defensivePower, 3);
+  while (game.rules().prop.remainTime(PropKind::Strengthen) != 0) game.awaitCycles(1);
+  game.wait(0.7);
+  game.press(0, tag::kUpgradeButton);  // Paid while the prop still runs; it ends during the squash.
+  game.awaitCycles(1);
+  game.wait(0.5);
+  EXPECT_EQ(game.jelly(0).level, 3);
+  EXPECT_EQ(game.jelly(0).stats.defensivePower, 1);
 }
 
 TEST(Growth, AnEvolutionKeepsItsFeetOnTheGroundAndAGuardStartsToShoot) {

@@ -51,6 +51,7 @@ TEST(Layout, ABossSlotIgnoresKindAndLevelAndNeedsAComputerSide) {
 TEST(Layout, TheFieldHoldsNoMoreThan110Jellies) {
   TestBattle game({.field = std::vector<Piece>(120, {"j111", {200, 200}})});
   EXPECT_EQ(game.rules().all_JellyArray.size(), 110);
+  EXPECT_EQ(game.state().gameBattleInfoTable->skippedEntries, 10);
 }
 
 TEST(Layout, Level25IsDrawnAndBlockedFortyFurtherLeft) {

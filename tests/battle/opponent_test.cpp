@@ -74,6 +74,15 @@ TEST(Opponent, ChoosesItsTargetByTheOrderOfItsConcerns) {
   }
 }
 
+TEST(Opponent, AttacksTheWeakestJellyThatABallCanTake) {
+  StillBattle game({{"j215", {}, 20}, {"j111", {}, 5}, {"j211", {}, 30}, {"j111", {}, 9}}, 18);
+  EXPECT_EQ(selectOutputTarget(game.rules(), game.jelly(0)), 1);
+  game.rules().changeSide(game.jelly(2), Side::Blue);
+  game.land(0, 2, 100);
+  ASSERT_TRUE(game.jelly(2).isDeath);
+  EXPECT_EQ(selectOutputTarget(game.rules(), game.jelly(0)), 1);
+}
+
 TEST(Opponent, ATopBarrackAttacksMoreOftenAndHarderTheFullerItIs) {
   struct Case {
     double force, boldBall, attackOdds, boldOdds;
@@ -152,6 +161,22 @@ TEST(Opponent, ChoosesASkillByThePlayersStrengthAndCastsItOnHisMagic) {
   }
 }
 
+// A living boss shrugs the skill off, so the charge is spent in vain; a destroyed one is not even looked at.
+TEST(Opponent, CastsOnTheStrongestJellyThatIsNoGuardALivingBossWonOverIncluded) {
+  StillBattle game({{"j233", {}, 60}, {"j215", {}, 1}, {"j211", {}, 30}, {"j125", {}, 99}}, 18);
+  game.rules().changeSide(game.jelly(2), Side::Blue);
+  game.jelly(0).charge.gatherstatus = GatherStatus::FreezeReady;
+  opponentTurn(game.rules());
+  EXPECT_TRUE(game.jelly(0).charge.isIdle());
+  EXPECT_EQ(game.jelly(3).magicStatus, MagicStatus::Normal);
+
+  game.land(1, 2, 100);
+  ASSERT_TRUE(game.jelly(2).isDeath);
+  game.jelly(0).charge.gatherstatus = GatherStatus::FreezeReady;
+  opponentTurn(game.rules());
+  EXPECT_EQ(game.jelly(3).magicStatus, MagicStatus::Frozen);
+}
+
 TEST(Opponent, TurnsOnAChargingMagicJelly) {
   StillBattle game({{"j213", {}, 30}, {"j611", {}, 1}, {"j131", {}, 20}});
   game.jelly(2).charge.start(Skill::Freeze, 13);
@@ -195,14 +220,20 @@ std::vector<double> playLongBattle(int64_t startTime) {
       if (second % 3 == 0 && actor.value >= actor.stats.updateComsume) battle.updateJelly(actor);
       if (second % 3 == 1) game.send(actor.jellyIndex, second * 7 % 15);
     }
-    // Kept alive, or most battles would be over long before the five minutes are.
-    if (!game.jelly(0).isBlue()) battle.changeSide(game.jelly(0), Side::Blue);
-    game.jelly(0).value = 200;
-    game.wait(1);
-    for (const Jelly* jelly : battle.all_JellyArray) EXPECT_TRUE(jelly->value >= 0 && std::isfinite(jelly->value));
-    for (const JellyBall* ball : battle.all_BallArray) EXPECT_GT(ball->value, 0);
+    // Three are kept in every step, or a freeze on the last blue jelly would end some battles before the five minutes
+    // are over.
+    for (int step = 0; step < kStepsPerSecond; ++step) {
+      for (const int keeper : {0, 1, 5}) {
+        if (!game.jelly(keeper).isBlue()) battle.changeSide(game.jelly(keeper), Side::Blue);
+      }
+      game.jelly(0).value = 200;
+      game.step();
+      for (const Jelly* jelly : battle.all_JellyArray) EXPECT_TRUE(jelly->value >= 0 && std::isfinite(jelly->value));
+      for (const JellyBall* ball : battle.all_BallArray) EXPECT_TRUE(ball->value > 0 && std::isfinite(ball->value));
+    }
   }
   EXPECT_THAT(game.warnings(), testing::IsEmpty());
+  EXPECT_TRUE(game.state().all_flag_Battling) << "over before the five minutes were";
   std::vector<double> forces;
   for (const Jelly* jelly : battle.all_JellyArray) forces.push_back(jelly->value);
   return forces;

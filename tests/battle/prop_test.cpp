@@ -76,6 +76,24 @@ TEST(Props, APickedUpThirdEndsTheOneWithLeastTimeLeft) {
   }
 }
 
+TEST(Props, OneThatStandsAtZeroStillRunsForAPickUpACaptureAndAControl) {
+  TestBattle game(stocked({{"j611", {600, 200}}, {"j133", {800, 400}, 150}, {"j611", {400, 450}}}));
+  Prop& props = game.rules().prop;
+  tapProp(game, Strengthen);
+  game.awaitCycles(40);
+  ASSERT_EQ(props.remainTime(Strengthen), 0);
+  game.land(0, 2, 1);
+  EXPECT_EQ(game.jelly(2).stats.defensivePower, 3);
+  game.rules().screen().useControl(3, 4);
+  EXPECT_EQ(game.jelly(4).stats.defensivePower, 3);
+  props.take(Strengthen);
+  EXPECT_EQ(props.remainTime(Strengthen), 40);
+  EXPECT_EQ(props.all_usingPropCount(), 1);
+  EXPECT_EQ(game.jelly(0).stats.defensivePower, 4);
+  game.awaitCycles(41);
+  EXPECT_EQ(game.jelly(2).stats.defensivePower, 1);
+}
+
 TEST(Props, BoostsAndTheMagiciansCapacityFollowOwnership) {
   BattleSetup setup = stocked({{"j233", {700, 400}, 150}});
   setup.record.usingClothingNo = Outfit::Magician;

@@ -25,15 +25,33 @@ bool liesWithin(Rect box, Rect area) {
   return area.contains({box.x, box.y}) && area.contains({box.x + box.width, box.y + box.height});
 }
 
+// The middle of the jelly or the button that the finger points at, which must stay in sight. Where a jelly cannot yet
+// pay for its upgrade, the finger points at the grey picture that stands for the button.
+std::optional<Rect> pointedAt(Pupil& pupil, const std::vector<ShownNode>& contents, Vec2 finger) {
+  const auto& jellies = pupil.battle()->all_JellyArray;
+  const auto isTarget = [&](const ShownNode& shown) {
+    const auto isNode = [&](const Jelly* jelly) { return shown.node == jelly; };
+    return shown.box.contains(finger) &&
+           (shown.enabled || shown.picture.ends_with("updateBtnGray.png") || std::ranges::any_of(jellies, isNode));
+  };
+  const auto found = std::ranges::find_if(contents, isTarget);
+  if (found == contents.end()) return std::nullopt;
+  const Rect box = found->box;
+  return Rect{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+}
+
 void expectNothingInTheWay(Pupil& pupil) {
   SCOPED_TRACE(fmt::format("step {}", pupil.lessonStep()));
   const Rect screen = pupil.director().visibleArea();
   const std::optional<Vec2> finger = pupil.finger();
-  EXPECT_TRUE(!finger || screen.contains(*finger));
-  for (const ShownNode& shown : screenContents(pupil.director())) {
-    if (!testing::Value(shown.picture, testing::ContainsRegex("guider.png|guideBG|guidetip"))) continue;
+  const std::vector<ShownNode> contents = screenContents(pupil.director());
+  const std::optional<Rect> target = finger ? pointedAt(pupil, contents, *finger) : std::nullopt;
+  EXPECT_TRUE(!finger || target) << "the finger points at nothing";
+  for (const ShownNode& shown : contents) {
+    if (!testing::Value(shown.picture, testing::ContainsRegex("guider.png|guideBG|guidetip|guideFinger"))) continue;
     EXPECT_TRUE(liesWithin(shown.box, screen)) << shown.picture;
-    EXPECT_FALSE(finger && shown.box.contains(*finger)) << shown.picture;
+    if (shown.picture.find("guideFinger") != std::string::npos) continue;
+    EXPECT_FALSE(target && shown.box.overlaps(*target)) << shown.picture << " covers what the finger points at";
   }
 }
 

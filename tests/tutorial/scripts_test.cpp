@@ -19,6 +19,50 @@ void infectFirstJelly(Pupil& pupil) {
   pupil.jelly(0).magicStatus = MagicStatus::Infected;
 }
 
+TEST(Tutorial, EachLessonOpensWithTheGuiderBesideItsJelly) {
+  struct Case {
+    int level;
+    const char* language;
+    int jelly;
+    Vec2 guider;
+    bool facesRight;
+    double bubbleHeight;
+    bool isMarked;
+  };
+  for (const Case& c : {Case{1, "en", 0, {-220, -120}, false, 0.25, true},
+                        {2, "en", 0, {-270, -250}, false, 0.25, false},
+                        {5, "en", 0, {-200, -50}, false, 0.25, true},
+                        {6, "en", 1, {-450, -150}, false, 0.25, true},
+                        {9, "en", 0, {-250, -200}, false, 0.32, false},
+                        {9, "zh", 0, {-250, -200}, false, 0.25, false},
+                        {11, "en", 0, {-170, -70}, false, 0.25, true},
+                        {12, "en", 3, {-340, -80}, false, 0.25, true},
+                        {15, "en", 2, {180, -60}, true, 0.25, true},
+                        {17, "en", 0, {-300, -60}, false, 0.2, true}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.language);
+    Pupil pupil(c.level, {.language = c.language});
+    pupil.wait(3.5);  // Till the bubble's pop is over and the charm of level 17 has landed.
+    EXPECT_EQ(pupil.lessonStep(), c.level == 17 ? 3 : 2);
+    const Vec2 at = pupil.jelly(c.jelly).place + c.guider;
+    const auto& guider = dynamic_cast<const Sprite&>(*pupil.layer().childByTag(tag::kGuider));
+    EXPECT_EQ(guider.position(), at);
+    EXPECT_EQ(guider.isMirrored(), !c.facesRight);
+    const Vec2 bubbleAt = at + Vec2{c.facesRight ? 10.0 : 20.0, 250},
+               textAt = at + Vec2{c.facesRight ? 15.0 : 20.0, 180};
+    const engine::Node& bubble = *pupil.picture("guideBG.png").node;
+    EXPECT_EQ(bubble.position(), bubbleAt);
+    const Vec2 bubbleScale{0.4, c.bubbleHeight};
+    EXPECT_EQ(bubble.scale(), bubbleScale);
+    EXPECT_EQ(pupil.layer().childByTag(tag::kBubbleText)->position(), textAt);
+    EXPECT_EQ(pupil.finger().has_value(), c.isMarked);
+  }
+
+  Pupil plain(3);
+  EXPECT_EQ(plain.lessonStep(), 1);
+  for (const int tag : {tag::kBubbleText, tag::kGuider, tag::kGuideFinger})
+    EXPECT_EQ(plain.layer().childByTag(tag), nullptr) << tag;
+}
+
 TEST(FirstLesson, RefusesWrongTouchesAndTakesADragThatEndsOnTheTarget) {
   Pupil pupil(1);
   pupil.tapJelly(1);

@@ -171,9 +171,13 @@ void GuideOverlay::divertMark(std::optional<Vec2> place) {
   if (std::exchange(diversion_, place) != place) moveMark(kDiversionSeconds, place.value_or(markPlace_));
 }
 
-// A glide that is still under way would carry the finger off again, so the finger starts afresh.
+// A glide that is still under way would carry the finger off again, so the finger starts afresh. The hand hangs below
+// its fingertip, so near the bottom edge it is turned to point down from above and stays in sight.
 void GuideOverlay::moveMark(double seconds, Vec2 place) {
+  constexpr double kPointingDown = -90;
   placeRings(place);
+  const double handBelowTip = finger_->size().height * finger_->anchor().y;
+  finger_->setRotation(place.y - screen.bottom() < handBelowTip ? kPointingDown : 0);
   finger_->stopAllActions();
   finger_->runAction(repeatForever(flip(*finger_, "guideFinger2.png", "guideFinger1.png", 0.4, 1)));
   finger_->runAction(moveTo(seconds, place));

@@ -241,7 +241,8 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
     guide.showGuider(true);
     guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
     guide.say("冰冻果冻正在研发中");
-    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-180, -100});
+    // Far enough to the left that the bubble leaves the jelly clear for the tap that follows.
+    guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-195, -100});
     guide.hideMark();
   });
   script.add({4, anyTouch(), Refuse});

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "frame/translation.h"
+
 namespace wobble {
 namespace {
 
@@ -37,7 +39,7 @@ std::optional<int> parseCommandLine(CLI::App& command, Options& options, int arg
           "The window's size; 1136x640 unless given")
       ->type_name("WxH");
   command.add_option("--language", options.language, "The language of the game")
-      ->check(CLI::IsMember({"en", "zh", "ko", "ja"}));
+      ->check(CLI::IsMember(std::vector<std::string>(kLanguageCodes.begin(), kLanguageCodes.end())));
   command
       .add_option_function<std::string>(
           "--data-dir", [&](const std::string& text) { options.dataFolder = text; }, "The folder of the saved game")

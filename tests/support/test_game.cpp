@@ -82,10 +82,6 @@ bool TestGame::showsText(std::string_view part) {
   return !inSight(holdsText(part)).empty();
 }
 
-void TestGame::tapText(std::string_view part) {
-  tap(frontmost(inSight(holdsText(part)), part).box.centre());
-}
-
 std::vector<std::string> TestGame::sounds() {
   std::vector<std::string> names = std::exchange(audio().started, {});
   for (std::string& name : names) name = std::filesystem::path(name).filename();

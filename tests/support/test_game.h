@@ -56,7 +56,6 @@ class TestGame : private TestHost, public HeadlessGame {
   bool showsText(std::string_view part);
   void tapPicture(std::string_view name) { tap(picture(name).box.centre()); }
   void tapButton(int tag) { tap(button(tag).box.centre()); }
-  void tapText(std::string_view part);
 
   RecordingAudio& audio() { return headless.audio; }
   // The file names of the sounds started since the last call, such as "Buttons.mp3".

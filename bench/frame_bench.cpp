@@ -1,4 +1,5 @@
-// What one frame costs, from the step to the last pixel.
+// What one frame costs, from the step to the last pixel: the processor time of all threads, the rasteriser's among
+// them. On a busy computer the time on the clock mostly tells how long those threads waited for a core.
 
 #include <benchmark/benchmark.h>
 
@@ -79,10 +80,10 @@ void busyFrame(benchmark::State& state) {
   measureFrames(state, game);
 }
 
-BENCHMARK(floorFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(mapFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(busyFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(battleFrame)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(floorFrame)->Iterations(kFrames)->Repetitions(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(mapFrame)->Iterations(kFrames)->Repetitions(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(busyFrame)->Iterations(kFrames)->Repetitions(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(battleFrame)->Iterations(kFrames)->Repetitions(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wobble

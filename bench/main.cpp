@@ -39,7 +39,9 @@ class ComparingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const double figure = run.counters.contains("MiB") ? run.counters.at("MiB").value : run.GetAdjustedRealTime();
+      const bool isCost = run.run_name.time_type.starts_with("process_time");
+      const double time = isCost ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+      const double figure = run.counters.contains("MiB") ? run.counters.at("MiB").value : time;
       keepBest(run.run_name.function_name, figure);
       for (const auto& [name, counter] : run.counters) keepBest(name, counter.value);
     }

@@ -180,11 +180,13 @@ TEST_F(Desktop, AnInstalledGameRunsFromAnyPrefixAndWorkingFolder) {
   Process install(fmt::format("'{}' --install '{}' --prefix '{}/first'", CMAKE_PROGRAM,
                               findResources().parent_path().string(), folder.path().string()));
   ASSERT_EQ(install.exitStatus(), 0) << install.errors();
-  EXPECT_THAT(contentOf(folder.path() / "first/share/applications/wobblefront.desktop"),
-              HasSubstr(fmt::format("\nExec=\"{}/first/bin/wobblefront\"\n", folder.path().string())));
+  const std::string entry = contentOf(folder.path() / "first/share/applications/wobblefront.desktop");
+  EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}/first/bin/wobblefront\"\n", folder.path().string())));
+  const std::string icon = "share/icons/hicolor/256x256/apps/wobblefront.png";
+  EXPECT_THAT(entry, HasSubstr(fmt::format("\nIcon={}/first/{}\n", folder.path().string(), icon)));
   const fs::path prefix = folder.path() / "moved on";
   fs::rename(folder.path() / "first", prefix);
-  EXPECT_TRUE(loadBitmap(prefix / "share/icons/hicolor/256x256/apps/wobblefront.png"));
+  EXPECT_TRUE(loadBitmap(prefix / icon));
 
   desktop_.launch(fmt::format("env --chdir=/ '{}/bin/wobblefront'", prefix.string()));
   EXPECT_TRUE(comesToShow(startScreen()));

@@ -38,6 +38,7 @@ void Inspector::inspect(const Sight& sight) {
   const std::vector<std::string>& warnings = game_.host().console.warnings;
   if (!warnings.empty()) throw std::runtime_error("the game warns: " + warnings.front());
   inspectRecord();
+  inspectSavedFile();
   inspectBattle(sight);
 }
 
@@ -51,6 +52,19 @@ void Inspector::inspectRecord() {
   require(!loaded.isDamaged && encodeSave(loaded.record) == save, "the record would not load as it is saved");
   earlier_ = record;
   soundSave_ = std::move(save);
+}
+
+// What the next launch would find, should the computer lose power now.
+void Inspector::inspectSavedFile() {
+  const DesktopFiles& files = game_.host().files;
+  std::optional<std::string> file = files.read(files.writableFolder() + "info.txt");
+  require(file.has_value(), "the record is not saved");
+  if (*file == soundFile_) return;
+  const DecodedSave loaded = decodeSave(*file, 0);
+  require(!loaded.isDamaged, "the saved record is damaged");
+  requireSound(loaded.record);
+  if (!soundFile_.empty()) requireNothingLost(decodeSave(soundFile_, 0).record, loaded.record);
+  soundFile_ = std::move(*file);
 }
 
 void Inspector::inspectBattle(const Sight& sight) const {

@@ -15,11 +15,12 @@ class Inspector {
 
  private:
   void inspectRecord();
+  void inspectSavedFile();
   void inspectBattle(const Sight& sight) const;
 
   HeadlessGame& game_;
   PlayerRecord earlier_;
-  std::string soundSave_;  // The last text that passed.
+  std::string soundSave_, soundFile_;  // The last texts that passed.
   engine::DrawList frame_;
 };
 

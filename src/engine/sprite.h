@@ -20,6 +20,7 @@ class Sprite : public Node {
   void setPart(Rect part);
 
   // Left to right; the picture only, not the children.
+  bool isMirrored() const { return mirrored_; }
   void setMirrored(bool mirrored) { mirrored_ = mirrored; }
   void setColor(Color tint) { tint_ = tint; }
   void setBlend(Blend blend) { blend_ = blend; }

@@ -111,8 +111,7 @@ class Tour {
     for (int step = layer.step(); step < kClosed && state.isRunning();) {
       see(fmt::format("lesson-{}-{}", level, step), "pauseBtn.png", 1.5);
       const double since = state.all_duration;
-      bots::playBattle(game_, pupil,
-                       [&] { return layer.step() != step || state.all_duration > since + kLongestStep; });
+      bots::playBattle(game_, pupil, [&] { return layer.step() != step || state.all_duration > since + kLongestStep; });
       if (layer.step() == step) break;
       step = layer.step();
     }

@@ -11,9 +11,11 @@ emptyFolder() {
   mkdir -p "$1"
 }
 
-# Twelve shots to a sheet, each over its name.
+# Twelve shots to a sheet, each over its name. Each shot is shrunk as it is read, which keeps the large windows' sheets
+# within ImageMagick's memory limits.
 makeSheets() {
-  montage -font "$(fc-match -f "%{file}" Quicksand:bold)" -pointsize 16 -label %t "$1"/*.png \
+  local shots=("$1"/*.png)
+  montage -font "$(fc-match -f "%{file}" Quicksand:bold)" -pointsize 16 -label %t "${shots[@]/%/[640x]}" \
     -tile 3x4 -geometry 640x+4+4 -quality 90 "$1-%d.jpg"
   ls "$PWD/$1"-*.jpg
 }

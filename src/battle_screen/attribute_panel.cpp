@@ -8,19 +8,20 @@ namespace {
 struct Attribute {
   const char* icon;
   double iconX, valueX;
+  double valueWidth;  // What lies free between the icons, so that a long figure such as 150 shrinks clear of them.
   const char* caption;
   double captionShare, captionOffset;  // Of the plate's width, and from there.
 };
 constexpr std::array<Attribute, 4> kAttributes{{
-    {"productivityProp.png", -112, -78, "生产力", 1.0 / 4, -15},
-    {"maxStorageProp.png", -42, -10, "容量", 1.0 / 3, 38},
-    {"defensivePowerProp.png", 20, 50, "防御", 1.0 / 2, 55},
-    {"speedProp.png", 83, 111, "速度", 1, -75},
+    {"productivityProp.png", -112, -78, 40, "生产力", 1.0 / 4, -15},
+    {"maxStorageProp.png", -42, -10, 32, "容量", 1.0 / 3, 38},
+    {"defensivePowerProp.png", 20, 50, 34, "防御", 1.0 / 2, 55},
+    {"speedProp.png", 83, 111, 36, "速度", 1, -75},
 }};
 
 constexpr Vec2 kPlateScale{0.85, 0.8};
 constexpr double kValuesScale = 1.1;
-constexpr Size kValueRoom{36, 36};  // A long figure shrinks rather than touch an icon.
+constexpr double kValueHeight = 36;
 
 void toggleTip(Node& tip) {
   constexpr double kFadeSeconds = 0.5;
@@ -39,7 +40,7 @@ AttributePanel::AttributePanel(BattleScreenState& screen)
   for (int i = 0; const Attribute& attribute : kAttributes) {
     panelValues_.add<Sprite>({.at = {attribute.iconX, 0}}, REPATHBJ + attribute.icon);
     values_.at(i) = &panelValues_.add<Label>({.at = {attribute.valueX, 0}, .depth = 2, .tag = i + 1}, "",
-                                             gameFont(24, {}, kValueRoom));
+                                             gameFont(24, {}, {attribute.valueWidth, kValueHeight}));
     ++i;
   }
   if (screen.services.translation.isChinese()) addCaptions(panelBackground_);

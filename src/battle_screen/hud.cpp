@@ -51,10 +51,11 @@ void Hud::addPauseButton(const Taps& taps) {
 void Hud::addStarBar() {
   const Vec2 centre{screen_.left() + 278, screen_.bottom() + 50};
   Node& layer = screen_.layer;
-  layer.add<Sprite>({.at = centre, .depth = depth::kPlates}, REPATHAN + "starBg.png").setScale({0.85, 0.75});
+  // Over the colour picture, which would turn the plate and the empty stars to mud at the field's lower edge.
+  layer.add<Sprite>({.at = centre, .depth = depth::kBehindJellies}, REPATHAN + "starBg.png").setScale({0.85, 0.75});
   const auto addStar = [&](double offset, int starTag) {
     const Vec2 place = centre + Vec2{offset, 0};
-    layer.add<Sprite>({.at = place, .depth = depth::kPlates, .scale = 0.8}, REPATHBJ + "miniStar2.png");
+    layer.add<Sprite>({.at = place, .depth = depth::kBehindJellies, .scale = 0.8}, REPATHBJ + "miniStar2.png");
     return &layer.add<Sprite>({.at = place, .depth = depth::kJellies, .tag = starTag, .scale = 0.8},
                               REPATHBJ + "miniStar.png");
   };

@@ -20,16 +20,7 @@ struct Land {
 constexpr std::array kLands{Land{"meadow", 18, Outfit::None}, Land{"shore", 37, Outfit::PirateCaptain},
                             Land{"forest", 57, Outfit::Sorcerer}, Land{"snow", 73, Outfit::IceQueen}};
 
-struct LessonStop {
-  int level, step;
-  const char* landmark = "guider.png";
-};
-constexpr std::array kLessonStops{LessonStop{1, 2},
-                                  LessonStop{5, 3},
-                                  LessonStop{9, 2},
-                                  LessonStop{11, 7, "arrow.png"},
-                                  LessonStop{12, 3, "arrow.png"},
-                                  LessonStop{17, 3}};
+constexpr std::array kLessonLevels{1, 2, 5, 6, 9, 11, 12, 15, 17};
 
 constexpr int kPlainLevel = 24;  // No lesson, no boss, and every button.
 
@@ -42,7 +33,7 @@ class Tour {
     opening();
     counterBoxes();
     sideBoxes();
-    for (const LessonStop& stop : kLessonStops) lesson(stop);
+    for (const int level : kLessonLevels) lesson(level);
     for (const Land& land : kLands) visit(land);
     battleBoxes();
     endings();
@@ -65,6 +56,10 @@ class Tour {
   void sideBoxes() {
     press(worded("clothShop"));
     see("wardrobe", "wardrobeCurtains.png");
+    game_.record().goldCount = 0;
+    press("clothShopModel2.png", {0, -137});  // Its price, which is too dear.
+    see("wardrobe-gold", worded("addGoldBG"));
+    close();
     game_.record().goldCount = 2000;
     for (int tap = 0; tap < 2; ++tap) press("clothShopModel2.png", {0, -137});  // Its button buys, and then puts on.
     see("wardrobe-worn", "clothShopTableFrame.png");
@@ -104,12 +99,22 @@ class Tour {
     close();
   }
 
-  void lesson(const LessonStop& stop) {
-    enter(stop.level);
+  // Every step of the lesson, each as soon as its prompt has settled. A lesson is over once its step stays the same for
+  // longer than any step lasts, or jumps to its closed mark.
+  void lesson(int level) {
+    constexpr double kLongestStep = 40;  // On the battle clock.
+    constexpr int kClosed = 100;
+    enter(level);
     const auto& layer = dynamic_cast<GameBattleLayer&>(game_.battle()->layer());
+    const BattleState& state = game_.main().battleState();
     bots::NaiveBot pupil(1);
-    bots::playBattle(game_, pupil, [&] { return layer.step() >= stop.step; });
-    see(fmt::format("lesson-{}", stop.level), stop.landmark);
+    for (int step = layer.step(); step < kClosed && state.isRunning();) {
+      see(fmt::format("lesson-{}-{}", level, step), "pauseBtn.png", 1.5);
+      const double since = state.all_duration;
+      bots::playBattle(game_, pupil, [&] { return layer.step() != step || state.all_duration > since + kLongestStep; });
+      if (layer.step() == step) break;
+      step = layer.step();
+    }
   }
 
   void visit(const Land& land) {
@@ -131,6 +136,12 @@ class Tour {
 
   void battleBoxes() {
     game_.record().usingClothingNo = Outfit::None;
+    reach(kPlainLevel);
+    game_.record().Energy = 0;
+    press("curQuan.png");
+    press("greenBtnBgBig.png");
+    see("preview-energy", worded("addEnergy"));
+    close();
     enter(kPlainLevel);
     game_.tap(game_.battle()->layer().toScreen().apply(firstOf(Side::Blue).place));
     game_.wait(1);

@@ -13,6 +13,8 @@ constexpr Vec2 kGoalsPlace{0, 52};
 constexpr double kGoalSpacing = 203;
 constexpr Vec2 kLinePlace{0, -64};
 constexpr double kSwitchX = -384, kSwitchScale = 0.56;
+// A goal's title keeps to one line: a long one shrinks instead of breaking into two under the star.
+constexpr Size kGoalTitleBox{156, 34};
 
 // One of the level's three stars. A text without a box stands on one line.
 struct Goal {
@@ -79,8 +81,8 @@ void PauseBox::addGoals() {
            winWithin(services_.translation.language, passTime),
            {144, 60},
            battle_.all_duration <= passTime},
-      Goal{say("控制战局"), {156, 60}, say("占领携带星星的果冻"), {108, 75}, battle_.all_starCount > 0},
-      Goal{say("通过关卡"), {156, 60}, say("通过关卡"), {}, false}};
+      Goal{say("控制战局"), kGoalTitleBox, say("占领携带星星的果冻"), {108, 75}, battle_.all_starCount > 0},
+      Goal{say("通过关卡"), kGoalTitleBox, say("通过关卡"), {}, false}};
   Vec2 place = kGoalsPlace - Vec2{kGoalSpacing, 0};
   for (const Goal& goal : goals) {
     addPicture(REPATHBJ + "pauseBoxMsgBg.png", place);

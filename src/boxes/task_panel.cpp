@@ -23,7 +23,7 @@ constexpr Vec2 kRewardHeadingPlace{212, -33};
 constexpr Vec2 kRewardPlace{219, -117};
 constexpr double kRewardSpacing = 134;
 constexpr size_t kRewardsShown = 2;
-constexpr double kButtonHeight = -224;
+constexpr double kButtonHeight = -208;
 constexpr Vec2 kDecorationPlace{0, -180};
 
 struct RewardKind {

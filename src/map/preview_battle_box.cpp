@@ -12,12 +12,15 @@ namespace {
 constexpr Vec2 kBoard{0, 88};
 constexpr Vec2 kHeader = kBoard + Vec2{0, 150};
 constexpr Vec2 kWindow = kBoard + Vec2{-140, -14};
+constexpr double kWindowWidth = 402;  // The thumbnail's window in the board picture: 402 by 174.
 constexpr Vec2 kMiddleStar = kBoard + Vec2{223, 34};
 constexpr Vec2 kCloseButton = kBoard + Vec2{374, 126};
 constexpr Vec2 kLowerEdge = kBoard + Vec2{0, -158};
 
 constexpr double kDigitPitch = 30, kFlagWidth = 48, kStarPitch = 70;
-constexpr Vec2 kThumbnailScale{0.37, 0.3};
+// The battlefield is squeezed across to the window's width, so that a jelly near either side still shows whole; only
+// its upper and lower rims, where no jelly stands, lie under the frame.
+constexpr double kThumbnailHeightScale = 0.3;
 constexpr int kThumbnailDepth = -1, kTaskPanelDepth = -2, kFlightDepth = 100;
 constexpr int kColourDepth = 1;  // In the thumbnail: over decorations and under all else.
 constexpr double kStartButtonWait = 0.8, kFlightSeconds = 1, kLeaveSeconds = 0.5;
@@ -58,7 +61,7 @@ void PreviewBattleBox::addStars() {
 void PreviewBattleBox::addThumbnail(const LevelLayout& layout) {
   auto& field = content().add<Node>({.at = kWindow, .depth = kThumbnailDepth});
   field.setSize({services_.res.winsizeWidth, services_.res.winsizeHeight});
-  field.setScale(kThumbnailScale);
+  field.setScale({kWindowWidth / field.size().width, kThumbnailHeightScale});
   field.setClipsChildren(true);
   field.add<Sprite>({.at = field.size().centre()}, backgroundPicture(level_));
   field.add<Sprite>({.at = field.size().centre(), .depth = kColourDepth}, colourPicture(level_))

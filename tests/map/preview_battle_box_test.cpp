@@ -64,6 +64,22 @@ TEST(PreviewBattleBox, TheThumbnailStacksTheLayoutAndSkipsWhatIsNoEntry) {
   EXPECT_THAT(game.consoleLines(), Contains("code in level_18.txt was error, pls check"));
 }
 
+// The layouts put jellies as near the sides as this; the board picture's window, 402 by 174, shows them whole.
+TEST(PreviewBattleBox, JelliesAtEitherSideOfTheFieldShowWholeInTheWindow) {
+  const std::string layout =
+      fmt::format("[{},{}]", jellyEntry("j113", {66, 300}, 5), jellyEntry("j621", {1070, 300}, 5));
+  MapGame game{{.record = {.current_level = 20}}, {{20, layout}}};
+  game.preview(20);
+
+  const Vec2 centre = game.picture("preViewBG.png").box.centre() + Vec2{-140, -14};
+  const Rect window{centre.x - 201, centre.y - 87, 402, 174};
+  for (const char* jelly : {"j113.png", "j621.png"}) {
+    const Rect box = game.picture(jelly).box;
+    EXPECT_GE(box.x, window.x - 0.01) << jelly;
+    EXPECT_LE(box.x + box.width, window.x + window.width + 0.01) << jelly;
+  }
+}
+
 TEST(PreviewBattleBox, StartsOnceOnJustEnoughEnergyAndCannotBeClosedMeanwhile) {
   MapGame game{{.record = {.Energy = 5, .current_level = 3}}, {{3, easyWin()}}};
   game.preview(3);

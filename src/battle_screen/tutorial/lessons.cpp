@@ -111,9 +111,12 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
   const auto moveTipAside = [&, top] {
     logStep(guide, 3);
     smallFrame.setVisible(false);
-    guide.tipImage->setPosition(top + Vec2{280, -50});
+    // The plate's help button ends where the picture began, so the picture stops short of the pause button and a
+    // smaller arrow fits between the two.
+    guide.tipImage->setPosition(top + Vec2{340, -50});
     guide.tipImage->setScale(0.6);
-    guide.pointArrow(top + Vec2{100, -50}, kLeft, kSideways);
+    guide.pointArrow(top + Vec2{162, -50}, kLeft, {6, 0});
+    guide.arrow->setScale(0.5);
   };
   const auto leadToAttack = [&] {
     guide.say("要时刻注意自己的兵力，接下来，攻击红色果冻吧");

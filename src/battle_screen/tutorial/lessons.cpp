@@ -304,7 +304,9 @@ void teachOtherSkills(Script& script, GuideOverlay& guide) {
        {anyTouch(), tapOn(tag::kChargeFreeze), tapOn(tag::kChargeInfect), tapOn(tag::kChargeControl)}) {
     script.add({3, cue, Refuse, 4}, [&, magic] {
       logStep(guide, 3);
-      guide.showTip(tipPicture(guide, "guidetip_9_2"), magic + Vec2{254, 99});
+      // Low and small enough to leave clear the red jelly above it, the infection button and the tower on the right.
+      guide.showTip(tipPicture(guide, "guidetip_9_2"), magic + Vec2{270, 66});
+      guide.tipImage->setScale(0.85);
       guide.pointArrow(magic + Vec2{69, 97}, kLeft, kSideways);
     });
     script.add({4, cue, cue.type == Cue::Type::Tap ? Refuse : Pass, 5}, [&] {

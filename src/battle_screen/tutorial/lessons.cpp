@@ -242,7 +242,8 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
   script.add({3, anyTouch(), Refuse});
   script.add({3, tapOn(tag::kChargeFreeze), Pass, 4}, [&] {
     guide.showGuider(true);
-    guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
+    // Only the English of this wait runs to three lines; the bubble grows for the longer prompt that follows.
+    guide.resizeBubble(240, guide.screen.services.translation.language == Language::English ? 0.3 : 0.25);
     guide.say("冰冻果冻正在研发中");
     // Far enough to the left that the bubble leaves the jelly clear for the tap that follows.
     guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-195, -100});
@@ -250,6 +251,7 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
   });
   script.add({4, anyTouch(), Refuse});
   script.add({4, {Cue::Type::FreezeReady, 0}, Pass, 5}, [&] {
+    guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
     guide.say("完成了，点击红色守卫果冻发动冰冻攻击!");
     guide.mark(guide.centreOf(0));
   });

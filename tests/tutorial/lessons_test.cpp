@@ -47,11 +47,24 @@ void expectNothingInTheWay(Pupil& pupil) {
   const std::vector<ShownNode> contents = screenContents(pupil.director());
   const std::optional<Rect> target = finger ? pointedAt(pupil, contents, *finger) : std::nullopt;
   EXPECT_TRUE(!finger || target) << "the finger points at nothing";
+  const auto middleOf = [](Rect box) {
+    return Rect{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+  };
   for (const ShownNode& shown : contents) {
-    if (!testing::Value(shown.picture, testing::ContainsRegex("guider.png|guideBG|guidetip|guideFinger"))) continue;
+    if (!testing::Value(shown.picture,
+                        testing::ContainsRegex("guider.png|guideBG|guidetip|guideFinger|guideFrame|arrow.png")))
+      continue;
     EXPECT_TRUE(liesWithin(shown.box, screen)) << shown.picture;
-    if (shown.picture.find("guideFinger") != std::string::npos) continue;
+    if (testing::Value(shown.picture, testing::ContainsRegex("guideFinger|guideFrame"))) continue;
     EXPECT_FALSE(target && shown.box.overlaps(*target)) << shown.picture << " covers what the finger points at";
+    // A tip or its arrow leaves every button of the battle in sight, such as the attribute plate's help. The arrow is
+    // drawn in the middle of its picture.
+    const bool isArrow = shown.picture.ends_with("arrow.png");
+    if (!isArrow && shown.picture.find("guidetip") == std::string::npos) continue;
+    const Rect drawn = isArrow ? middleOf(shown.box) : shown.box;
+    for (const ShownNode& button : contents) {
+      EXPECT_FALSE(button.enabled && drawn.overlaps(middleOf(button.box))) << shown.picture << " covers a button";
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "battle_screen/tutorial/guide_overlay.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/depths.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kBubbleWidth = 0.4;  // As a scale of its picture.
 constexpr double kTextHeight = 105;   // In a bubble of the usual height.
+constexpr double kRingsWidest = 1.2;  // As a scale of their picture.
 constexpr double kExitSeconds = 1.5;
 constexpr double kDiversionSeconds = 0.3;
 constexpr int kEyeTag = 3, kAntennaTag = 4;
@@ -48,7 +50,7 @@ void GuideOverlay::addRings() {
   rings_ = add<Node>({.depth = depth::kOverMenu});
   for (const auto& [smallest, seconds] : {std::pair{0.0, 0.8}, {0.6, 0.4}}) {
     rings_->add<Sprite>({.scale = smallest}, REPATHENTITY + "guideFrame.png")
-        .runAction(repeatForever(sequence(scaleTo(seconds, 1.2), scaleTo(0, smallest))));
+        .runAction(repeatForever(sequence(scaleTo(seconds, kRingsWidest), scaleTo(0, smallest))));
   }
 }
 
@@ -183,9 +185,12 @@ void GuideOverlay::moveMark(double seconds, Vec2 place) {
   finger_->runAction(moveTo(seconds, place));
 }
 
+// Near the bottom edge, as on the prop buttons, the rings grow less wide so that they stay in sight.
 void GuideOverlay::placeRings(Vec2 place) {
+  const double widestReach = rings_->children().front()->size().height * kRingsWidest / 2;
   rings_->stopAllActions();
   rings_->setPosition(place);
+  rings_->setScale(std::clamp((place.y - screen.bottom()) / widestReach, 0.5, 1.0));
 }
 
 void GuideOverlay::hideMark() {

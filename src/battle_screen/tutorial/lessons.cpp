@@ -111,9 +111,12 @@ void teachUpgrade(Script& script, GuideOverlay& guide) {
   const auto moveTipAside = [&, top] {
     logStep(guide, 3);
     smallFrame.setVisible(false);
-    guide.tipImage->setPosition(top + Vec2{280, -50});
+    // The plate's help button ends where the picture began, so the picture stops short of the pause button and a
+    // smaller arrow fits between the two.
+    guide.tipImage->setPosition(top + Vec2{340, -50});
     guide.tipImage->setScale(0.6);
-    guide.pointArrow(top + Vec2{100, -50}, kLeft, kSideways);
+    guide.pointArrow(top + Vec2{162, -50}, kLeft, {6, 0});
+    guide.arrow->setScale(0.5);
   };
   const auto leadToAttack = [&] {
     guide.say("要时刻注意自己的兵力，接下来，攻击红色果冻吧");
@@ -239,7 +242,8 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
   script.add({3, anyTouch(), Refuse});
   script.add({3, tapOn(tag::kChargeFreeze), Pass, 4}, [&] {
     guide.showGuider(true);
-    guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
+    // Only the English of this wait runs to three lines; the bubble grows for the longer prompt that follows.
+    guide.resizeBubble(240, guide.screen.services.translation.language == Language::English ? 0.3 : 0.25);
     guide.say("冰冻果冻正在研发中");
     // Far enough to the left that the bubble leaves the jelly clear for the tap that follows.
     guide.moveGuider(0.4, guide.centreOf(0) + Vec2{-195, -100});
@@ -247,6 +251,7 @@ void teachFreeze(Script& script, GuideOverlay& guide) {
   });
   script.add({4, anyTouch(), Refuse});
   script.add({4, {Cue::Type::FreezeReady, 0}, Pass, 5}, [&] {
+    guide.resizeBubble(240, guide.screen.services.translation.isChinese() ? 0.25 : 0.35);
     guide.say("完成了，点击红色守卫果冻发动冰冻攻击!");
     guide.mark(guide.centreOf(0));
   });
@@ -301,7 +306,9 @@ void teachOtherSkills(Script& script, GuideOverlay& guide) {
        {anyTouch(), tapOn(tag::kChargeFreeze), tapOn(tag::kChargeInfect), tapOn(tag::kChargeControl)}) {
     script.add({3, cue, Refuse, 4}, [&, magic] {
       logStep(guide, 3);
-      guide.showTip(tipPicture(guide, "guidetip_9_2"), magic + Vec2{254, 99});
+      // Low and small enough to leave clear the red jelly above it, the infection button and the tower on the right.
+      guide.showTip(tipPicture(guide, "guidetip_9_2"), magic + Vec2{270, 66});
+      guide.tipImage->setScale(0.85);
       guide.pointArrow(magic + Vec2{69, 97}, kLeft, kSideways);
     });
     script.add({4, cue, cue.type == Cue::Type::Tap ? Refuse : Pass, 5}, [&] {

@@ -15,6 +15,10 @@ struct Course {
   int level;
   std::vector<int> steps;
 };
+// So that the test's listing names the level, not the bytes of the course.
+void PrintTo(const Course& course, std::ostream* out) {
+  *out << "level " << course.level;
+}
 const std::vector<Course> kCourses{
     {1, {2, 4, 5}},        {2, {2, 3, 4, 5, 6, 7}},  {5, {2, 3, 4, 5, 6}},
     {6, {2, 3, 4, 5, 6}},  {9, {2, 3, 4, 5, 6, 7}},  {11, {2, 3, 4, 5, 6, 7, 888888}},

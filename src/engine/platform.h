@@ -38,10 +38,19 @@ class Clock {
 // Whole files. A relative path names a resource, an absolute one is taken as it stands.
 class Files {
  public:
+  // Tells one version of a file from another without reading it.
+  struct Stamp {
+    uintmax_t size;
+    int64_t modified;  // In nanoseconds.
+    bool operator==(const Stamp&) const = default;
+  };
+
   virtual ~Files() = default;
   // Ends in a slash.
   virtual std::string writableFolder() const = 0;
   virtual bool exists(const std::string& path) const = 0;
+  // Nothing when there is no such file.
+  virtual std::optional<Stamp> stamp(const std::string& path) const = 0;
   virtual std::optional<std::string> read(const std::string& path) const = 0;
   // Leaves the old content or the new, never a mix; false when the old one stayed.
   virtual bool write(const std::string& path, std::string_view content) = 0;

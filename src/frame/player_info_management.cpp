@@ -57,14 +57,16 @@ void PlayerInfoManagement::saveInfoFirst() {
   saveInfoSep();
 }
 
-// Never replaces a file of which something would be lost for good.
+// Never replaces a file of which something would be lost for good. Writes again what it wrote last only when the file
+// has been deleted or changed since.
 bool PlayerInfoManagement::saveFile(const std::string& content) {
-  if (content == lastWritten_) return true;
+  if (content == lastWritten_ && lastStamp_ && platform_.files.stamp(savePath()) == lastStamp_) return true;
   if (isUnreadable_) return false;
   if (mustKeepOriginal_ && !platform_.files.write(savePath() + ".bad", withoutAccessToken(original_))) return false;
   mustKeepOriginal_ = false;
   if (!platform_.files.write(savePath(), content)) return false;
   lastWritten_ = content;
+  lastStamp_ = platform_.files.stamp(savePath());
   return true;
 }
 

@@ -35,6 +35,8 @@ class PlayerInfoManagement {
   engine::Platform& platform_;
   std::string original_;  // The file as it was found.
   std::string lastWritten_;
+  // The file's, just after that write: while it stays, the file holds what was written.
+  std::optional<engine::Files::Stamp> lastStamp_;
   bool mustKeepOriginal_ = false;  // It is damaged, and no copy of it has been made yet.
   bool isUnreadable_ = false;      // It is there but would not open, and may be perfectly good.
   bool isFailing_ = false;

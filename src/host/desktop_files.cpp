@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "host/owned.h"
@@ -31,6 +32,16 @@ DesktopFiles::DesktopFiles(fs::path resources, const fs::path& writable, Flush f
 bool DesktopFiles::exists(const std::string& path) const {
   std::error_code ignored;
   return fs::exists(locate(path), ignored);
+}
+
+std::optional<engine::Files::Stamp> DesktopFiles::stamp(const std::string& path) const {
+  std::error_code failure;
+  const fs::path file = locate(path);
+  const uintmax_t size = fs::file_size(file, failure);
+  if (failure) return std::nullopt;
+  const fs::file_time_type modified = fs::last_write_time(file, failure);
+  if (failure) return std::nullopt;
+  return Stamp{size, std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
 }
 
 std::optional<std::string> DesktopFiles::read(const std::string& path) const {

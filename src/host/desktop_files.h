@@ -18,6 +18,7 @@ class DesktopFiles : public engine::Files {
 
   std::string writableFolder() const override { return writable_; }
   bool exists(const std::string& path) const override;
+  std::optional<Stamp> stamp(const std::string& path) const override;
   std::optional<std::string> read(const std::string& path) const override;
   bool write(const std::string& path, std::string_view content) override;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "frame/random.h"
 #include "frame/save_format.h"
@@ -96,6 +97,36 @@ TEST(PlayerInfo, AFileCutShortGarbledOrOfRandomBytesStartsAGameThatPlays) {
     game.enterLevel(game.record().current_level);
     game.wait(3);
     EXPECT_EQ(game.scene(), SceneKind::Battle);
+  }
+}
+
+// Nothing in the record changes, so each save would write what the file already held.
+TEST(PlayerInfo, AFileThatGoesAwayOrChangesDuringPlayIsWrittenAgain) {
+  constexpr int kStepsPerSlowCycle = 54;
+  struct Case {
+    const char* what;
+    int energy;  // A full meter is saved on every slow cycle; otherwise closing the window saves.
+    std::function<void(const fs::path& file)> upset;
+  };
+  const auto removeIt = [](const fs::path& file) { fs::remove(file); };
+  const auto replaceIt = [](const fs::path& file) { std::ofstream(file) << encodeSave({.goldCount = 3}); };
+  for (const Case& c : {Case{"deleted at full energy", 25, removeIt},
+                        {"deleted below full energy", 20, removeIt},
+                        {"replaced at full energy", 25, replaceIt}}) {
+    SCOPED_TRACE(c.what);
+    TestGame game{{.record = {.Energy = c.energy, .current_level = 9, .goldCount = 700}}};
+    game.step(10 * kStepsPerSlowCycle);
+    const std::string written = game.saveFile();
+    ASSERT_EQ(decodeSave(written, 0).record.goldCount, 700);
+
+    c.upset(game.savePath());
+    game.step(kStepsPerSlowCycle);
+    if (c.energy < kBaseEnergyCap) {
+      EXPECT_FALSE(fs::exists(game.savePath())) << "below the cap a slow cycle does not save";
+      game.close();
+    }
+    EXPECT_TRUE(game.saveFile() == written) << "the file does not hold the record";
+    EXPECT_THAT(game.warnings(), testing::IsEmpty());
   }
 }
 

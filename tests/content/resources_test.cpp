@@ -10,6 +10,7 @@
 
 #include "battle_screen/outfit_skin.h"
 #include "battle_screen/skills.h"
+#include "engine/layout_reader.h"
 #include "host/mixer.h"
 #include "map/preview_battle_box.h"
 #include "support/process.h"
@@ -112,6 +113,34 @@ TEST(Resources, EverySoundThatTheSourcesNamePlays) {
   ASSERT_FALSE(sounds.empty());
   for (const std::string& name : sounds) mixer.playEffect(REPATHEF + name, false);  // Decodes it whole.
   EXPECT_THAT(host.headless.console.warnings, testing::IsEmpty());
+}
+
+// The first panel of that name below the node.
+LayoutNode* findPanel(Node& node, std::string_view name) {
+  if (auto* layout = dynamic_cast<LayoutNode*>(&node)) return layout->find(name);
+  for (const auto& child : node.children()) {
+    if (LayoutNode* found = findPanel(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A piece for each level after the first, and more beyond the last, which no level reaches.
+TEST(Resources, TheMapsTrailHasEveryPieceFrom02To81) {
+  TestGame game{{.record = {.current_level = levelsCount}, .signedIn = true}};
+  game.openMap();
+  LayoutNode* panel = findPanel(game.director().runningScene(), "Panel_23");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->children().size(), 80);
+  for (int piece = 2; piece <= 81; ++piece) {
+    SCOPED_TRACE(piece);
+    const LayoutNode* node = panel->find(fmt::format("{:02}", piece));
+    ASSERT_NE(node, nullptr);
+    const bool isOnTheRoad = piece <= levelsCount;
+    EXPECT_EQ(node->isVisible(), isOnTheRoad);
+    EXPECT_EQ(game.director().pictures().nameOf(node->frame()),
+              isOnTheRoad ? fmt::format("mapLine/line/{:02}.png", piece) : "");
+  }
+  EXPECT_THAT(game.warnings(), testing::IsEmpty());
 }
 
 TEST(Resources, EveryLevelAndItsPreviewOpenWithAllTheirPictures) {

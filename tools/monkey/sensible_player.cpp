@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bots/naive_bot.h"
+#include "map/preview_battle_box.h"
 #include "monkey/sight.h"
 
 namespace wobble::monkey {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kStepsToLook = 70;  // Long enough for a box to arrive with its buttons.
 constexpr int kMostLooks = 30;
 constexpr int kLongestLesson = 240;  // In beats.
+// The pre-battle box's start, and the energy box that it opens when the energy is short.
+constexpr std::array kWaysIn{"/ok", "beginBattle"};
 
 // Looks again and again until `isThere`, and in between taps the first of the wanted buttons that is on offer.
 void findWay(Hand& hand, const char* goal, const std::function<bool(const Sight&)>& isThere,
@@ -32,11 +35,31 @@ bool hasAllMapButtons(const Sight& sight) {
   return std::ranges::all_of(kButtons, [&](const char* name) { return sight.find(name).has_value(); });
 }
 
-// Level 1 is at the left end, and always open.
-void scrollToAnOpenLevel(Hand& hand) {
+// An open level's icon, the current one if it can, that lies whole on the screen and clear of every other button, so
+// that a tap on it cannot go astray.
+std::optional<Vec2> clearLevel(HeadlessGame& game, const Sight& sight) {
+  const engine::Rect screen = game.director().visibleArea();
+  const auto isClear = [&](const SeenButton& icon) {
+    const engine::Rect& box = icon.box;
+    const auto touches = [&](const SeenButton& other) { return &other != &icon && other.box.overlaps(box); };
+    return screen.contains({box.x, box.y}) && screen.contains({box.x + box.width, box.y + box.height}) &&
+           std::ranges::none_of(sight.buttons, touches) && std::ranges::none_of(sight.coveredButtons, touches);
+  };
+  for (const char* picture : {"/level_cur", "/level_"}) {
+    for (const SeenButton& icon : sight.buttons) {
+      if (icon.pictures.find(picture) != std::string::npos && isClear(icon)) return icon.centre;
+    }
+  }
+  return std::nullopt;
+}
+
+// From the map towards the pre-battle box of an open level. A tap that went astray may have opened another box, which
+// is closed first. Level 1 is at the left end, and always open.
+void approachALevel(Hand& hand, const Sight& sight) {
   constexpr Vec2 kGrip{400, 480}, kPull{560, 0};
-  for (int look = 0; look < kMostLooks && !Sight(hand.game()).find("level_"); ++look)
-    hand.drag(kGrip, kGrip + kPull, kStepsToLook);
+  if (sight.box != nullptr || sight.isDimmed) return returnToMap(hand);
+  if (const std::optional<Vec2> level = clearLevel(hand.game(), sight)) return hand.tap(*level);
+  hand.drag(kGrip, kGrip + kPull, kStepsToLook);
 }
 
 }  // namespace
@@ -64,12 +87,20 @@ void returnToMap(Hand& hand) {
 }
 
 void startBattle(Hand& hand) {
-  const BattleState& state = hand.game().main().battleState();
-  scrollToAnOpenLevel(hand);
-  const auto isFighting = [&](const Sight&) {
-    return hand.game().scene() == SceneKind::Battle && state.all_duration > 0;
-  };
-  findWay(hand, "a running battle", isFighting, {"/ok", "beginBattle", "level_cur", "level_"});
+  HeadlessGame& game = hand.game();
+  const BattleState& state = game.main().battleState();
+  for (int look = 0; look < kMostLooks; ++look) {
+    hand.wait(kStepsToLook);
+    if (game.scene() == SceneKind::Battle && state.all_duration > 0) return;
+    const Sight sight(game);
+    const auto* button = std::ranges::find_if(kWaysIn, [&](const char* name) { return sight.find(name).has_value(); });
+    if (button != kWaysIn.end()) {
+      hand.tap(*sight.find(*button));
+    } else if (game.scene() == SceneKind::Map && dynamic_cast<PreviewBattleBox*>(sight.box) == nullptr) {
+      approachALevel(hand, sight);
+    }
+  }
+  throw std::runtime_error("locked out: there is no way to a running battle");
 }
 
 }  // namespace wobble::monkey

@@ -25,7 +25,7 @@ Sight::Sight(HeadlessGame& game) {
 
   for (auto shown = contents.begin(); shown != contents.end(); ++shown) {
     isDimmed |= shown->picture.ends_with("menghui.png");
-    SeenButton button{shown->box.centre()};
+    SeenButton button{shown->box, shown->box.centre()};
     if (shown->enabled != true || !game.director().visibleArea().contains(button.centre)) continue;
     if (!shown->node->isHitBy(button.centre)) continue;
     for (auto face = shown; face != contents.end() && enclosing<MenuItem>(face->node) == shown->node; ++face)

@@ -11,6 +11,7 @@ namespace wobble::monkey {
 
 // An enabled button whose middle is on the screen.
 struct SeenButton {
+  engine::Rect box;
   Vec2 centre;
   std::string pictures;  // The paths of all that is drawn on it.
 };

@@ -5,8 +5,6 @@
 namespace wobble {
 namespace {
 
-constexpr int kStepsPerSlowCycle = 54;
-
 TEST(Energy, CatchUpCreditsOnePointPerIntervalUpToTheCap) {
   struct Case {
     int energy, secondsAway, credited, countdown;

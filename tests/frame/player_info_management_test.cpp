@@ -100,9 +100,20 @@ TEST(PlayerInfo, AFileCutShortGarbledOrOfRandomBytesStartsAGameThatPlays) {
   }
 }
 
+// A full meter saves on every slow cycle; a link to the file shows whether it was replaced.
+TEST(PlayerInfo, AFileThatStillHoldsWhatWasWrittenIsLeftAlone) {
+  TestGame game;
+  game.step(kStepsPerSlowCycle);
+  const std::string link = game.savePath() + ".link";
+  fs::create_hard_link(game.savePath(), link);
+  game.step(5 * kStepsPerSlowCycle);
+  EXPECT_TRUE(fs::equivalent(link, game.savePath()));
+  game.close();
+  EXPECT_TRUE(fs::equivalent(link, game.savePath()));
+}
+
 // Nothing in the record changes, so each save would write what the file already held.
 TEST(PlayerInfo, AFileThatGoesAwayOrChangesDuringPlayIsWrittenAgain) {
-  constexpr int kStepsPerSlowCycle = 54;
   struct Case {
     const char* what;
     int energy;  // A full meter is saved on every slow cycle; otherwise closing the window saves.

@@ -7,6 +7,7 @@
 namespace wobble {
 
 constexpr int64_t kTestTime = 1'718'452'800;  // Noon UTC on 15 June 2024.
+constexpr int kStepsPerSlowCycle = 54;        // Of the global tick, the game's second.
 
 // How a test finds the game: `TestGame game{{.record = {.Energy = 20, .current_level = 5}, .secondsAway = 600}}`.
 struct TestSetup {

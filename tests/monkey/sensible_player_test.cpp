@@ -42,6 +42,22 @@ TEST(SensiblePlayer, DragsAnIconOutFromUnderASideButtonBeforeItTapsIt) {
   EXPECT_EQ(game.battle()->level(), 4);
 }
 
+TEST(SensiblePlayer, ClosesWhatAStrayTapOpenedOnTheMap) {
+  for (const char* button : {"setIcon", "clothShop", "qiandao", "libao"}) {
+    SCOPED_TRACE(button);
+    TestGame game(kCalmMap);
+    game.openMap();
+    game.wait(2);
+    Hand hand(game);
+    hand.tap(Sight(game).find(button).value());
+    game.wait(1);
+    ASSERT_NE(Sight(game).box, nullptr);
+
+    startBattle(hand);
+    EXPECT_EQ(game.battle()->level(), 4);
+  }
+}
+
 TEST(SensiblePlayer, ABoxThatWillNotCloseIsALockOut) {
   TestGame game(kCalmMap);
   game.openMap();

@@ -190,10 +190,10 @@ Vec2 Monkey::aim() {
   }
   if (luck <= 80 && !sight.buttons.empty()) {
     // Often the pause button is the only one, and no battle would last.
-    const Vec2 button = anyOf(dice_, sight.buttons).centre;
+    const Vec2 button = anyOf(dice_, sight.buttons).centre();
     if (button != sight.find("pauseBtn") || luck > 77) return button;
   }
-  if (luck <= 90 && !sight.coveredButtons.empty()) return anyOf(dice_, sight.coveredButtons).centre;
+  if (luck <= 90 && !sight.coveredButtons.empty()) return anyOf(dice_, sight.coveredButtons).centre();
   const engine::Rect screen = game_.director().visibleArea();
   return {screen.x + dice_.pick(static_cast<int>(screen.width)),
           screen.y + dice_.pick(static_cast<int>(screen.height))};

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "bots/naive_bot.h"
 #include "map/preview_battle_box.h"
@@ -17,6 +18,14 @@ constexpr int kLongestLesson = 240;  // In beats.
 // The pre-battle box's start, and the energy box that it opens when the energy is short.
 constexpr std::array kWaysIn{"/ok", "beginBattle"};
 
+// Where the first of the named buttons is that is on offer.
+std::optional<Vec2> firstOnOffer(const Sight& sight, std::span<const char* const> names) {
+  for (const char* name : names) {
+    if (std::optional<Vec2> button = sight.find(name)) return button;
+  }
+  return std::nullopt;
+}
+
 // Looks again and again until `isThere`, and in between taps the first of the wanted buttons that is on offer.
 void findWay(Hand& hand, const char* goal, const std::function<bool(const Sight&)>& isThere,
              std::initializer_list<const char*> wanted) {
@@ -24,8 +33,7 @@ void findWay(Hand& hand, const char* goal, const std::function<bool(const Sight&
     hand.wait(kStepsToLook);
     const Sight sight(hand.game());
     if (isThere(sight)) return;
-    const auto* button = std::ranges::find_if(wanted, [&](const char* name) { return sight.find(name).has_value(); });
-    if (button != wanted.end()) hand.tap(*sight.find(*button));
+    if (const std::optional<Vec2> button = firstOnOffer(sight, wanted)) hand.tap(*button);
   }
   throw std::runtime_error(fmt::format("locked out: there is no way to {}", goal));
 }
@@ -47,7 +55,7 @@ std::optional<Vec2> clearLevel(HeadlessGame& game, const Sight& sight) {
   };
   for (const char* picture : {"/level_cur", "/level_"}) {
     for (const SeenButton& icon : sight.buttons) {
-      if (icon.pictures.find(picture) != std::string::npos && isClear(icon)) return icon.centre;
+      if (icon.pictures.find(picture) != std::string::npos && isClear(icon)) return icon.centre();
     }
   }
   return std::nullopt;
@@ -93,9 +101,8 @@ void startBattle(Hand& hand) {
     hand.wait(kStepsToLook);
     if (game.scene() == SceneKind::Battle && state.all_duration > 0) return;
     const Sight sight(game);
-    const auto* button = std::ranges::find_if(kWaysIn, [&](const char* name) { return sight.find(name).has_value(); });
-    if (button != kWaysIn.end()) {
-      hand.tap(*sight.find(*button));
+    if (const std::optional<Vec2> button = firstOnOffer(sight, kWaysIn)) {
+      hand.tap(*button);
     } else if (game.scene() == SceneKind::Map && dynamic_cast<PreviewBattleBox*>(sight.box) == nullptr) {
       approachALevel(hand, sight);
     }

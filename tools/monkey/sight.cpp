@@ -25,13 +25,13 @@ Sight::Sight(HeadlessGame& game) {
 
   for (auto shown = contents.begin(); shown != contents.end(); ++shown) {
     isDimmed |= shown->picture.ends_with("menghui.png");
-    SeenButton button{shown->box, shown->box.centre()};
-    if (shown->enabled != true || !game.director().visibleArea().contains(button.centre)) continue;
-    if (!shown->node->isHitBy(button.centre)) continue;
+    SeenButton button{shown->box};
+    if (shown->enabled != true || !game.director().visibleArea().contains(button.centre())) continue;
+    if (!shown->node->isHitBy(button.centre())) continue;
     for (auto face = shown; face != contents.end() && enclosing<MenuItem>(face->node) == shown->node; ++face)
       button.pictures += face->picture;
     const auto liesOver = [&](const ShownNode& later) {
-      return later.enabled == true && later.node->isHitBy(button.centre);
+      return later.enabled == true && later.node->isHitBy(button.centre());
     };
     const bool isCovered = shown->box.height < kSmallestButton || enclosing<Box>(shown->node) != box ||
                            std::any_of(shown + 1, contents.end(), liesOver);
@@ -41,7 +41,7 @@ Sight::Sight(HeadlessGame& game) {
 
 std::optional<Vec2> Sight::find(std::string_view picture) const {
   for (const SeenButton& button : buttons) {
-    if (button.pictures.find(picture) != std::string::npos) return button.centre;
+    if (button.pictures.find(picture) != std::string::npos) return button.centre();
   }
   return std::nullopt;
 }

@@ -12,8 +12,9 @@ namespace wobble::monkey {
 // An enabled button whose middle is on the screen.
 struct SeenButton {
   engine::Rect box;
-  Vec2 centre;
   std::string pictures;  // The paths of all that is drawn on it.
+
+  Vec2 centre() const { return box.centre(); }
 };
 
 // One look at the screen. It is good until the next step.
